@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool ParseInt64(std::string_view text, int64_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool ParseUInt64(std::string_view text, uint64_t& out) {
+    if (text.empty() || text.front() == '-') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v) || v <= 0.0 || v > 10.0) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: kelvaro [options]\n"
+           "  --headless           run without a window (the default when there is no display)\n"
+           "  --frames N           run N frames, then quit (N >= 0)\n"
+           "  --dt S               fixed frame step in seconds (default 0.016667, at most 10)\n"
+           "  --seed S             fix every random draw (an unsigned integer)\n"
+           "  --data-dir DIR       where saves, preferences and caches go\n"
+           "                       (default: $XDG_DATA_HOME/kelvaro)\n"
+           "  --assets DIR         the asset root (default: the source tree's assets/)\n"
+           "  --help               show this text\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    auto fail = [&r](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInlineValue = true;
+            }
+        }
+        auto takeValue = [&](std::string& out) {
+            if (hasInlineValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        auto flagOnly = [&]() { return !hasInlineValue; };
+
+        if (arg == "--help" || arg == "-h") {
+            if (!flagOnly()) return fail("--help takes no value");
+            r.options.help = true;
+        } else if (arg == "--headless") {
+            if (!flagOnly()) return fail("--headless takes no value");
+            r.options.headless = true;
+        } else if (arg == "--frames") {
+            std::string v;
+            int64_t n = 0;
+            if (!takeValue(v)) return fail("--frames needs a number of frames");
+            if (!ParseInt64(v, n) || n < 0) {
+                return fail("--frames must be a whole number of frames, 0 or more (got '" + v + "')");
+            }
+            r.options.frames = n;
+        } else if (arg == "--dt") {
+            std::string v;
+            if (!takeValue(v)) return fail("--dt needs a step in seconds");
+            if (!ParseSeconds(v, r.options.dt)) {
+                return fail("--dt must be a number of seconds above 0 and at most 10 (got '" + v + "')");
+            }
+        } else if (arg == "--seed") {
+            std::string v;
+            uint64_t seed = 0;
+            if (!takeValue(v)) return fail("--seed needs a number");
+            if (!ParseUInt64(v, seed)) return fail("--seed must be an unsigned integer (got '" + v + "')");
+            r.options.seed = seed;
+        } else if (arg == "--data-dir") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--data-dir needs a folder");
+            r.options.dataDir = v;
+        } else if (arg == "--assets") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--assets needs a folder");
+            r.options.assets = v;
+        } else {
+            return fail("unknown option '" + args[i] + "'");
+        }
+    }
+    return r;
+}

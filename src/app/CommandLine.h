@@ -1,0 +1,29 @@
+// The kelvaro command line. Parsing only; RunGame acts on the result.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    // Frames to run before quitting; none means until the game or the user quits.
+    std::optional<int64_t> frames;
+    // Fixed frame step in seconds for headless runs and bounded runs.
+    float dt = 1.0f / 60.0f;
+    std::optional<uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    // Empty when the command line is good; else what is wrong with it.
+    std::string error;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

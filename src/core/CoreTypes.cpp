@@ -1,0 +1,9 @@
+#include "core/CoreTypes.h"
+
+#include "core/Observable.h"
+#include "platform/Component.h"
+#include "platform/TypeFactory.h"
+
+void RegisterCoreTypes() {
+    platform::TypeFactory<platform::Component>::Register<Observable>("Observable");
+}

@@ -1,0 +1,28 @@
+#include "platform/Behaviour.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+Behaviour::~Behaviour() {
+    // A behaviour is destroyed with its node, after its node told the scene. Never leave a
+    // dangling entry in the live list even if that was skipped.
+    if (_live) Scene::Deactivate(this, false);
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    GameObject& go = GetGameObject();
+    if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
+    if (enabled) {
+        Scene::Activate(this);
+    } else {
+        Scene::Deactivate(this);
+    }
+}
+
+bool Behaviour::IsActiveAndEnabled() const { return _enabled && GetGameObject().ActiveInHierarchy(); }
+
+}  // namespace platform

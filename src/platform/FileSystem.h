@@ -1,0 +1,22 @@
+// File reads and the one way the game writes a file: to a temporary file in the same folder,
+// flushed to disk, then renamed over the old one, so a crash leaves the old or the new file and
+// never a torn one. (Append-only logs are the one exception and do not use this.)
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class FileSystem {
+public:
+    // The whole file, or nothing when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+    // Creates missing parent folders. False (and the old file untouched) on any failure.
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+};
+
+}  // namespace platform

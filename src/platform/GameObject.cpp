@@ -1,0 +1,183 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TypeFactory.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name, bool ui) : _name(std::move(name)) {
+    std::unique_ptr<Component> t;
+    if (ui) {
+        t = std::make_unique<RectTransform>();
+    } else {
+        t = std::make_unique<Transform>();
+    }
+    t->_gameObject = this;
+    _components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Children and components go with the node; their hooks already ran in SendDestroy.
+    _children.clear();
+    while (_components.size() > 1) _components.pop_back();
+}
+
+GameObject* GameObject::Make(std::string name, GameObject* parent, bool ui) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name), ui));
+    GameObject* raw = owned.get();
+    if (parent != nullptr) {
+        raw->_parent = parent;
+        raw->_activeInHierarchy = parent->_activeInHierarchy;
+        parent->_children.push_back(std::move(owned));
+    } else {
+        Scene::AddRoot(std::move(owned), -1);
+    }
+    return raw;
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return Make(std::move(name), parent, false);
+}
+
+GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
+    return Make(std::move(name), parent, true);
+}
+
+void GameObject::Destroy(GameObject* node) {
+    if (node == nullptr || node->IsDestroying()) return;
+    node->_destroyQueued = true;
+    Scene::QueueDestroy(node);
+}
+
+void GameObject::DestroyImmediate(GameObject* node) {
+    if (node == nullptr || node->_destroying) return;
+    node->SendDestroy();
+    std::unique_ptr<GameObject> owned = node->Detach();
+    owned.reset();
+}
+
+void GameObject::SendDestroy() {
+    _destroying = true;
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(_components[i].get())) Scene::Destroyed(b);
+    }
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->SendDestroy();
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    if (_parent == nullptr) return Scene::TakeRoot(this);
+    auto& list = _parent->_children;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    _parent = nullptr;
+    return owned;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    UpdateActiveInHierarchy(_parent == nullptr || _parent->_activeInHierarchy);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    if (!_destroying) {
+        // Hooks may change activity again; re-check before each behaviour.
+        for (size_t i = 0; i < _components.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+            if (b == nullptr) continue;
+            if (now) {
+                if (!_activeInHierarchy) break;
+                Scene::Awake(b);
+                if (b->_enabled && _activeInHierarchy) Scene::Activate(b);
+            } else {
+                Scene::Deactivate(b);
+            }
+        }
+    }
+    for (size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->UpdateActiveInHierarchy(_activeInHierarchy);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_gameObject = this;
+    if (raw->NeedsRectTransform()) EnsureRectTransform();
+    _components.push_back(std::move(component));
+    auto* b = dynamic_cast<Behaviour*>(raw);
+    if (b == nullptr || !_activeInHierarchy || IsDestroying()) return;
+    Scene::Awake(b);
+    if (b->_enabled && _activeInHierarchy && b->_gameObject == this) Scene::Activate(b);
+}
+
+Component* GameObject::AddComponent(std::type_index type) {
+    std::unique_ptr<Component> c = TypeFactory<Component>::Create(type);
+    if (!c) return nullptr;
+    Component* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+}
+
+Component* GameObject::GetComponent(std::type_index type) const {
+    for (const auto& c : _components) {
+        if (std::type_index(typeid(*c)) == type) return c.get();
+    }
+    return nullptr;
+}
+
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(_components[0].get());
+}
+
+RectTransform& GameObject::EnsureRectTransform() {
+    if (RectTransform* r = GetRectTransform()) return *r;
+    auto rect = std::make_unique<RectTransform>();
+    rect->_gameObject = this;
+    rect->CopyPlacementFrom(GetTransform());
+    RectTransform& ref = *rect;
+    _components[0] = std::move(rect);
+    return ref;
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return _children[static_cast<size_t>(index)].get();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    Transform* t = GetTransform().Find(path);
+    return t ? &t->GetGameObject() : nullptr;
+}
+
+void GameObject::Reparent(GameObject* parent, int siblingIndex) {
+    for (GameObject* p = parent; p != nullptr; p = p->_parent) {
+        if (p == this) {
+            Log::Error("cannot make node '" + _name + "' a child of itself or its descendant");
+            return;
+        }
+    }
+    std::unique_ptr<GameObject> owned = Detach();
+    if (!owned) return;
+    if (parent != nullptr) {
+        auto& list = parent->_children;
+        size_t at = (siblingIndex < 0 || static_cast<size_t>(siblingIndex) > list.size())
+                        ? list.size()
+                        : static_cast<size_t>(siblingIndex);
+        _parent = parent;
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+    } else {
+        Scene::AddRoot(std::move(owned), siblingIndex);
+    }
+    UpdateActiveInHierarchy(parent == nullptr || parent->_activeInHierarchy);
+}
+
+}  // namespace platform

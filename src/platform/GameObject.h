@@ -1,0 +1,136 @@
+// A scene node: a name, an active flag, a transform, further components and child nodes.
+//
+// Ownership: a node owns its components and its children; a node without a parent is a root of
+// the scene, owned by Scene. Destroy() takes effect at the end of the frame, DestroyImmediate()
+// at once; either way the node's WeakRefs then read null.
+//
+// Activity: a node is active in the hierarchy when it and every ancestor are active. Behaviours
+// on it get their hooks only while it is (see Behaviour.h for the order).
+//
+// A node's first component is always its transform; a UI node's transform is a RectTransform.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+
+namespace platform {
+
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+
+    // A new active node under parent (or a new scene root), with a plain transform.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // The same with a layout rectangle.
+    static GameObject* CreateUI(std::string name, GameObject* parent = nullptr);
+    static void Destroy(GameObject* node);
+    static void DestroyImmediate(GameObject* node);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    // True from Destroy() until the node is gone.
+    bool IsDestroying() const { return _destroying || _destroyQueued; }
+
+    Transform& GetTransform() const { return *static_cast<Transform*>(_components[0].get()); }
+    // The layout rectangle, or null on a node that has none.
+    RectTransform* GetRectTransform() const;
+    GameObject* Parent() const { return _parent; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    GameObject* GetChild(int index) const;
+    GameObject* Find(std::string_view path) const;
+
+    template <typename T>
+    T* AddComponent() {
+        auto owned = std::make_unique<T>();
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    // By a type registered in TypeFactory<Component>; null when it is not registered.
+    Component* AddComponent(std::type_index type);
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    Component* GetComponent(std::type_index type) const;
+
+    // The engine's "get or add", the game's CheckComp.
+    template <typename T>
+    T* GetOrAddComponent() {
+        if (T* t = GetComponent<T>()) return t;
+        if constexpr (std::is_base_of_v<RectTransform, T>) {
+            EnsureRectTransform();
+            return GetComponent<T>();
+        } else {
+            return AddComponent<T>();
+        }
+    }
+
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+
+    // This node and its descendants, depth first in child order; inactive nodes are skipped
+    // (with their subtrees) unless includeInactive.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        GetComponents(out);
+        for (const auto& child : _children) child->GetComponentsInChildren(out, includeInactive);
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* n = this; n != nullptr; n = n->_parent) {
+            if (T* t = n->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    // Turns a plain transform into a layout rectangle, keeping its placement.
+    RectTransform& EnsureRectTransform();
+
+    // Scene-root bookkeeping is Scene's; the hierarchy is Transform's.
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+
+private:
+    friend class Transform;
+    friend class Scene;
+
+    GameObject(std::string name, bool ui);
+    static GameObject* Make(std::string name, GameObject* parent, bool ui);
+    void Attach(std::unique_ptr<Component> component);
+    void Reparent(GameObject* parent, int siblingIndex);
+    void UpdateActiveInHierarchy(bool parentActive);
+    std::unique_ptr<GameObject> Detach();
+    void SendDestroy();
+
+    std::string _name;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroying = false;     // hooks of destruction have begun
+    bool _destroyQueued = false;  // Destroy() was asked, EndOfFrame will do it
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace platform
