@@ -21,12 +21,17 @@ Transform& Component::GetTransform() const { return _gameObject->GetTransform();
 
 Vector3 Transform::Position() const {
     Transform* p = Parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    Vector3 local = LocalPosition();
+    return p ? p->TransformPoint(local) : local;
 }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = Parent();
-    _localPosition = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+void Transform::Rotate(Vector3 localAxis, float degrees) {
+    _localRotation = _localRotation * Quaternion::AngleAxis(degrees, localAxis);
 }
 
 Quaternion Transform::Rotation() const {
@@ -140,7 +145,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {
-    _localPosition = other._localPosition;
+    SetLocalPosition(other.LocalPosition());
     _localRotation = other._localRotation;
     _localScale = other._localScale;
 }

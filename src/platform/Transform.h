@@ -3,6 +3,9 @@
 // Placement is local position, local rotation and local scale relative to the parent; world
 // values compose along the parent chain (scale as a per-axis product: the tree never shears).
 // The hierarchy lives on the node's GameObject; these operations are the usual way to reach it.
+//
+// A layout rectangle (RectTransform) derives its local x and y from its anchors in the parent's
+// rectangle, so local position is virtual: every placement change goes through it.
 #pragma once
 
 #include <memory>
@@ -17,14 +20,17 @@ namespace platform {
 
 class Transform : public Component {
 public:
-    Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    virtual Vector3 LocalPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(Vector3 p) { _localPosition = p; }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion q) { _localRotation = q; }
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 s) { _localScale = s; }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    // Turns the node about an axis given in its own space (a 180 degree turn about (0, 1, 0)
+    // mirrors a figure).
+    void Rotate(Vector3 localAxis, float degrees);
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
