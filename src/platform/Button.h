@@ -1,25 +1,22 @@
-// A UI button: a selectable that reports clicks. Its transition is how it shows its state
-// (tinting its graphic, swapping sprites, an animation, or nothing).
+// A UI button: a selectable that reports clicks (EventSystem.h: press and release on it, no
+// drag between) to its onClick listeners while it is interactable. Its transition is how it
+// shows its state (Selectable.h).
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/PointerHandlers.h"
+#include "platform/Selectable.h"
+#include "platform/UIEvent.h"
 
 namespace platform {
 
-class Button : public Behaviour {
+class Button : public Selectable, public IPointerClickHandler {
 public:
-    enum class Transition { None, ColorTint, SpriteSwap, Animation };
+    UIEvent<>& OnClick() { return _onClick; }
 
-    Transition GetTransition() const { return _transition; }
-    void SetTransition(Transition t) { _transition = t; }
-    bool Interactable() const { return _interactable; }
-    void SetInteractable(bool v) { _interactable = v; }
-
-    bool NeedsRectTransform() const override { return true; }
+    void OnPointerClick(PointerEventData& data) override;
 
 private:
-    Transition _transition = Transition::ColorTint;
-    bool _interactable = true;
+    UIEvent<> _onClick;
 };
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 // A part of a scene node: its transform, a graphic, a behaviour. Owned by its node, created only
 // through GameObject::AddComponent, destroyed with the node.
+//
+// A component that node templates can carry, or that a cloned node copies, lists its data fields
+// in VisitFields (FieldVisitor.h) and is registered in TypeFactory<Component> by its type name.
 #pragma once
 
 #include "platform/Object.h"
 
 namespace platform {
 
+class FieldVisitor;
 class GameObject;
 class Transform;
 
@@ -16,6 +20,11 @@ public:
 
     // UI parts need a layout rectangle; adding one to a plain node gives the node one first.
     virtual bool NeedsRectTransform() const { return false; }
+
+    // The component's data fields, for templates and clones; none by default.
+    virtual void VisitFields(FieldVisitor& visitor) { (void)visitor; }
+    // Runs after a template or a clone wrote the fields, before any hook of the node.
+    virtual void OnFieldsChanged() {}
 
 protected:
     Component() = default;

@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Log.h"
+#include "platform/NodeCloner.h"
 #include "platform/Scene.h"
 #include "platform/TypeFactory.h"
 
@@ -45,6 +46,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
     return Make(std::move(name), parent, true);
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+    return NodeCloner::Clone(original, parent);
 }
 
 void GameObject::Destroy(GameObject* node) {

@@ -31,6 +31,9 @@ public:
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // The same with a layout rectangle.
     static GameObject* CreateUI(std::string name, GameObject* parent = nullptr);
+    // A copy of a live node and its subtree under parent (or a new scene root); see
+    // NodeCloner.h for what is copied.
+    static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     static void Destroy(GameObject* node);
     static void DestroyImmediate(GameObject* node);
 

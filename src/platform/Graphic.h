@@ -1,11 +1,18 @@
 // A UI graphic: something drawn on a canvas with a colour, which may catch pointer events.
-// Images and texts derive from it.
+// Images, raw images and texts derive from it.
+//
+// What the front end draws is the colour multiplied by the tint; the tint is the state look of a
+// selectable (a button's colour transition) and stays white otherwise, so code that sets colours
+// (greying a subtree) and a button's pressed look do not overwrite each other.
 #pragma once
 
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 
 namespace platform {
+
+class Canvas;
+class RectTransform;
 
 class Graphic : public Behaviour {
 public:
@@ -14,11 +21,21 @@ public:
     // Whether pointer events stop at this graphic.
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool v) { _raycastTarget = v; }
+    Color Tint() const { return _tint; }
+    void SetTint(Color c) { _tint = c; }
+    Color DrawColor() const;
+
+    // The canvas that draws it: the nearest enabled canvas on its node or above; null outside
+    // any canvas.
+    Canvas* GetCanvas() const;
+    RectTransform& GetRectTransform() const;
 
     bool NeedsRectTransform() const override { return true; }
+    void VisitFields(FieldVisitor& visitor) override;
 
 private:
     Color _color = Color::White();
+    Color _tint = Color::White();
     bool _raycastTarget = true;
 };
 

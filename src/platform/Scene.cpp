@@ -83,6 +83,22 @@ void Scene::DontDestroyOnLoad(GameObject* node) {
 
 bool Scene::IsKeptOnLoad(const GameObject* node) { return State().keptOnLoad.count(node) != 0; }
 
+void Scene::UnloadScene() {
+    SceneState& s = State();
+    // Destroy hooks may add roots; go until only kept ones are left.
+    for (;;) {
+        GameObject* doomed = nullptr;
+        for (const auto& r : s.roots) {
+            if (s.keptOnLoad.count(r.get()) == 0) {
+                doomed = r.get();
+                break;
+            }
+        }
+        if (doomed == nullptr) return;
+        GameObject::DestroyImmediate(doomed);
+    }
+}
+
 void Scene::AddRoot(std::unique_ptr<GameObject> node, int index) {
     auto& roots = State().roots;
     size_t at = (index < 0 || static_cast<size_t>(index) > roots.size()) ? roots.size()

@@ -22,6 +22,9 @@ public:
     // Keeps a root node alive across scene loads.
     static void DontDestroyOnLoad(GameObject* node);
     static bool IsKeptOnLoad(const GameObject* node);
+    // The scene changes: every root node not kept on load is destroyed at once, with its
+    // destroy hooks.
+    static void UnloadScene();
 
     // Frame phases, in the order the frame driver calls them.
     static void RunStarts();

@@ -1,0 +1,9 @@
+#include "platform/Button.h"
+
+namespace platform {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) _onClick.Invoke();
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/Canvas.h"
+
+#include <vector>
+
+#include "platform/CanvasScaler.h"
+#include "platform/FieldVisitor.h"
+#include "platform/GameObject.h"
+#include "platform/LayoutRebuilder.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+
+namespace platform {
+namespace {
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+void CollectRoots(const GameObject& node, std::vector<Canvas*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (Canvas* c = node.GetComponent<Canvas>(); c != nullptr && c->Enabled()) {
+        out.push_back(c);
+        return;
+    }
+    for (const auto& child : node.Children()) CollectRoots(*child, out);
+}
+
+std::vector<Canvas*>& RootBuffer() {
+    static std::vector<Canvas*> buffer;
+    return buffer;
+}
+
+void ForEachRoot(void (*fn)(Canvas&)) {
+    std::vector<Canvas*>& roots = RootBuffer();
+    roots.clear();
+    for (const auto& root : Scene::Roots()) CollectRoots(*root, roots);
+    for (Canvas* c : roots) fn(*c);
+}
+
+}  // namespace
+
+Canvas* Canvas::Of(const GameObject& node) {
+    for (const GameObject* n = &node; n != nullptr; n = n->Parent()) {
+        Canvas* c = n->GetComponent<Canvas>();
+        if (c != nullptr && c->IsActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    GameObject* parent = GetGameObject().Parent();
+    return parent ? Of(*parent) : nullptr;
+}
+
+bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* c = this;
+    while (Canvas* p = c->ParentCanvas()) c = p;
+    return c;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    Canvas* parent = ParentCanvas();
+    if (parent == nullptr || _overrideSorting) return _sortingOrder;
+    return parent->EffectiveSortingOrder();
+}
+
+float Canvas::ScaleFactor() const {
+    if (Canvas* parent = ParentCanvas()) return parent->ScaleFactor();
+    if (_renderMode == RenderMode::WorldSpace) return 1.0f;
+    const CanvasScaler* scaler = GetGameObject().GetComponent<CanvasScaler>();
+    if (scaler == nullptr || !scaler->Enabled()) return 1.0f;
+    return scaler->ComputeScaleFactor(static_cast<float>(Screen::Width()),
+                                      static_cast<float>(Screen::Height()));
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = this;
+    while (const Canvas* p = root->ParentCanvas()) root = p;
+    if (root->_renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return root->_worldCamera.Get();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    _renderMode = mode;
+    UpdateRootRect();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+    UpdateRootRect();
+}
+
+void Canvas::UpdateRootRect() {
+    if (!IsActiveAndEnabled() || !IsRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
+    RectTransform* rect = GetGameObject().GetRectTransform();
+    if (rect == nullptr) return;
+    float w = static_cast<float>(Screen::Width());
+    float h = static_cast<float>(Screen::Height());
+    float s = ScaleFactor();
+    rect->SetAnchorMin(Vector2::Zero());
+    rect->SetAnchorMax(Vector2::Zero());
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({w / s, h / s});
+
+    Camera* camera = _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
+    float worldScale = s;
+    if (camera != nullptr) {
+        const Transform& ct = camera->GetTransform();
+        worldScale = camera->UnitsPerPixel() * s;
+        rect->SetRotation(ct.Rotation());
+        rect->SetPosition(ct.Position() + camera->Forward() * _planeDistance);
+    } else {
+        rect->SetRotation(Quaternion::Identity());
+        rect->SetPosition({w * 0.5f, h * 0.5f, 0.0f});
+    }
+    Vector3 parentScale = Vector3::One();
+    if (Transform* p = rect->Parent()) parentScale = p->LossyScale();
+    rect->SetLocalScale({SafeDivide(worldScale, parentScale.x), SafeDivide(worldScale, parentScale.y),
+                         SafeDivide(worldScale, parentScale.z)});
+}
+
+void Canvas::UpdateRootCanvases() {
+    ForEachRoot([](Canvas& c) { c.UpdateRootRect(); });
+}
+
+void Canvas::ForceUpdateCanvases() {
+    ForEachRoot([](Canvas& c) {
+        c.UpdateRootRect();
+        if (RectTransform* rect = c.GetGameObject().GetRectTransform()) {
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        }
+    });
+}
+
+void Canvas::OnEnable() { UpdateRootRect(); }
+
+void Canvas::VisitFields(FieldVisitor& v) {
+    v.Enum("renderMode", _renderMode, kRenderModeNames);
+    v.Reference("worldCamera", _worldCamera);
+    v.Field("planeDistance", _planeDistance);
+    v.Field("overrideSorting", _overrideSorting);
+    v.Field("sortingOrder", _sortingOrder);
+    v.Field("sortingLayerName", _sortingLayerName);
+    v.Field("pixelPerfect", _pixelPerfect);
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/Graphic.h"
+
+#include "platform/Canvas.h"
+#include "platform/FieldVisitor.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+
+Color Graphic::DrawColor() const {
+    return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a};
+}
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
+
+RectTransform& Graphic::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+
+void Graphic::VisitFields(FieldVisitor& v) {
+    v.Field("color", _color);
+    v.Field("raycastTarget", _raycastTarget);
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/LayoutElement.h"
+
+#include "platform/FieldVisitor.h"
+
+namespace platform {
+
+void LayoutElement::VisitFields(FieldVisitor& v) {
+    v.Field("ignoreLayout", _ignoreLayout);
+    v.Field("minWidth", _minWidth);
+    v.Field("minHeight", _minHeight);
+    v.Field("preferredWidth", _preferredWidth);
+    v.Field("preferredHeight", _preferredHeight);
+    v.Field("flexibleWidth", _flexibleWidth);
+    v.Field("flexibleHeight", _flexibleHeight);
+}
+
+}  // namespace platform

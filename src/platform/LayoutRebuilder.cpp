@@ -1,0 +1,73 @@
+#include "platform/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/ILayoutController.h"
+#include "platform/ILayoutElement.h"
+
+namespace platform {
+namespace {
+
+struct Pass {
+    std::vector<ILayoutElement*> elements;        // in pre-order
+    std::vector<ILayoutController*> controllers;  // in pre-order, fitters first on each node
+    std::vector<ILayoutElement*> nodeElements;
+    std::vector<ILayoutController*> nodeControllers;
+};
+
+template <typename T>
+bool Counts(T* part) {
+    const auto* b = dynamic_cast<const Behaviour*>(part);
+    return b == nullptr || b->IsActiveAndEnabled();
+}
+
+void Collect(const GameObject& node, Pass& pass) {
+    if (!node.ActiveInHierarchy()) return;
+    pass.nodeElements.clear();
+    node.GetComponents(pass.nodeElements);
+    for (ILayoutElement* e : pass.nodeElements) {
+        if (Counts(e)) pass.elements.push_back(e);
+    }
+    pass.nodeControllers.clear();
+    node.GetComponents(pass.nodeControllers);
+    for (bool self : {true, false}) {
+        for (ILayoutController* c : pass.nodeControllers) {
+            if (c->ControlsSelf() == self && Counts(c)) pass.controllers.push_back(c);
+        }
+    }
+    for (const auto& child : node.Children()) Collect(*child, pass);
+}
+
+void Run(RectTransform& root, Pass& pass) {
+    pass.elements.clear();
+    pass.controllers.clear();
+    Collect(root.GetGameObject(), pass);
+    if (pass.controllers.empty()) return;
+    // Pre-order reversed visits every child before its parent.
+    auto& elements = pass.elements;
+    for (size_t i = elements.size(); i-- > 0;) elements[i]->CalculateLayoutInputHorizontal();
+    for (ILayoutController* c : pass.controllers) c->SetLayoutHorizontal();
+    for (size_t i = elements.size(); i-- > 0;) elements[i]->CalculateLayoutInputVertical();
+    for (ILayoutController* c : pass.controllers) c->SetLayoutVertical();
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    // Canvases lay out every frame: keep one set of buffers so a steady frame does not allocate.
+    // Layout code runs no game code, so a pass never starts inside another; stay safe anyway.
+    static Pass shared;
+    static bool running = false;
+    if (running) {
+        Pass local;
+        Run(root, local);
+        return;
+    }
+    running = true;
+    Run(root, shared);
+    running = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/RawImage.h"
+
+#include "platform/FieldVisitor.h"
+#include "platform/RectTransform.h"
+
+namespace platform {
+
+void RawImage::SetNativeSize() {
+    if (!_texture) return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.AnchorMin());
+    rect.SetSizeDelta({static_cast<float>(_texture->Width()) * _uvRect.width,
+                       static_cast<float>(_texture->Height()) * _uvRect.height});
+}
+
+void RawImage::VisitFields(FieldVisitor& v) {
+    Graphic::VisitFields(v);
+    v.Field("texture", _texture);
+    v.Field("uvRect", _uvRect);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// One graphic under a screen point, as hit-testing reports it (topmost first).
+#pragma once
+
+#include "platform/Object.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+
+namespace platform {
+
+class GameObject;
+class Graphic;
+
+struct RaycastResult {
+    WeakRef<GameObject> gameObject;
+    WeakRef<Graphic> graphic;
+    Vector3 worldPosition;   // where the pointer's ray meets the graphic
+    Vector2 screenPosition;
+    int sortingOrder = 0;    // of the graphic's batch
+    int depth = 0;           // draw order over all canvases, higher is in front
+
+    bool IsValid() const { return static_cast<bool>(gameObject); }
+};
+
+}  // namespace platform

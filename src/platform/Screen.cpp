@@ -1,0 +1,37 @@
+#include "platform/Screen.h"
+
+#include "platform/Canvas.h"
+
+namespace platform {
+namespace {
+
+struct ScreenState {
+    int width = 1080;
+    int height = 1920;
+    Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
+Rect Screen::SafeArea() { return State().safeArea; }
+
+void Screen::SetSize(int width, int height) {
+    ScreenState& s = State();
+    s.width = width < 1 ? 1 : width;
+    s.height = height < 1 ? 1 : height;
+    s.safeArea = Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
+    Canvas::UpdateRootCanvases();
+}
+
+void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+
+void Screen::ResetForTests() { State() = ScreenState{}; }
+
+}  // namespace platform

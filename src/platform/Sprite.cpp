@@ -1,0 +1,36 @@
+#include "platform/Sprite.h"
+
+#include "platform/AssetCache.h"
+
+namespace platform {
+
+std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
+    if (auto cached = AssetCache::Find<Sprite>(path)) return cached;
+    auto texture = Texture::Load(path);
+    if (!texture) return nullptr;
+    float w = static_cast<float>(texture->Width());
+    float h = static_cast<float>(texture->Height());
+    std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+    auto sprite = Create(texture, Rect(0, 0, w, h), Vector2(w * 0.5f, h * 0.5f), {}, name);
+    AssetCache::Store<Sprite>(path, sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, Rect rect,
+                                             Vector2 pivotPixels, SpriteBorder border,
+                                             std::string name) {
+    std::shared_ptr<Sprite> sprite(new Sprite());
+    sprite->_name = std::move(name);
+    sprite->_texture = std::move(texture);
+    sprite->_rect = rect;
+    sprite->_pivot = pivotPixels;
+    sprite->_border = border;
+    return sprite;
+}
+
+Vector2 Sprite::NormalizedPivot() const {
+    return {_rect.width > 0 ? _pivot.x / _rect.width : 0.5f,
+            _rect.height > 0 ? _pivot.y / _rect.height : 0.5f};
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// A UI text label: a graphic that draws a text in a font, size and style, aligned in its
+// rectangle, with rich-text markup (RichText.h) unless supportRichText is off.
+//
+// Lines come from TextGenerator over the rectangle's width; with horizontalOverflow Wrap the text
+// wraps there, with Overflow it runs on. The preferred size for layouts is the unwrapped width
+// and the height of the lines at the width the label has when asked (the vertical pass of a
+// layout runs after the horizontal one has set that width, LayoutRebuilder.h).
+// Without a font the default font is meant; the size is fontSize either way.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Font.h"
+#include "platform/Graphic.h"
+#include "platform/ILayoutElement.h"
+#include "platform/TextAnchor.h"
+#include "platform/TextGenerator.h"
+
+namespace platform {
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class HorizontalWrap { Wrap, Overflow };
+    enum class VerticalWrap { Truncate, Overflow };
+
+    static constexpr std::array<std::string_view, 4> kStyleNames = {"Normal", "Bold", "Italic",
+                                                                    "BoldAndItalic"};
+    static constexpr std::array<std::string_view, 2> kHorizontalWrapNames = {"Wrap", "Overflow"};
+    static constexpr std::array<std::string_view, 2> kVerticalWrapNames = {"Truncate",
+                                                                           "Overflow"};
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    const std::shared_ptr<const Font>& GetFont() const { return _font; }
+    void SetFont(std::shared_ptr<const Font> font) { _font = std::move(font); }
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
+    FontStyle GetFontStyle() const { return _fontStyle; }
+    void SetFontStyle(FontStyle style) { _fontStyle = style; }
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float v) { _lineSpacing = v; }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor a) { _alignment = a; }
+    bool SupportRichText() const { return _supportRichText; }
+    void SetSupportRichText(bool v) { _supportRichText = v; }
+    HorizontalWrap HorizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrap w) { _horizontalOverflow = w; }
+    VerticalWrap VerticalOverflow() const { return _verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrap w) { _verticalOverflow = w; }
+
+    // The layout settings at a given width (the rectangle's width by default).
+    TextSettings Settings() const;
+    TextSettings SettingsAt(float width) const;
+    // The lines as drawn in the current rectangle.
+    std::vector<TextLine> Lines() const;
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    void VisitFields(FieldVisitor& visitor) override;
+
+private:
+    std::string _text;
+    std::shared_ptr<const Font> _font;
+    int32_t _fontSize = 32;
+    FontStyle _fontStyle = FontStyle::Normal;
+    float _lineSpacing = 1.0f;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _supportRichText = true;
+    HorizontalWrap _horizontalOverflow = HorizontalWrap::Wrap;
+    VerticalWrap _verticalOverflow = VerticalWrap::Truncate;
+};
+
+}  // namespace platform

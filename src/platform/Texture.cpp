@@ -1,0 +1,42 @@
+#include "platform/Texture.h"
+
+#include <fstream>
+
+#include "platform/AssetCache.h"
+#include "platform/Log.h"
+#include "platform/PngInfo.h"
+#include "platform/Resources.h"
+
+namespace platform {
+
+std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
+    if (auto cached = AssetCache::Find<Texture>(path)) return cached;
+    auto file = Resources::Locate(path, ResourceKind::Texture);
+    if (!file) return nullptr;
+    std::ifstream in(*file, std::ios::binary);
+    std::string header(PngInfo::kHeaderBytes, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<size_t>(in.gcount()));
+    auto size = PngInfo::ReadSize(header);
+    if (!size) {
+        Log::Warning("texture '" + std::string(path) + "' is not a readable PNG");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_path = std::string(path);
+    texture->_file = *file;
+    texture->_width = size->width;
+    texture->_height = size->height;
+    AssetCache::Store<Texture>(path, texture);
+    return texture;
+}
+
+std::shared_ptr<const Texture> Texture::Create(std::string name, int32_t width, int32_t height) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_path = std::move(name);
+    texture->_width = width < 0 ? 0 : width;
+    texture->_height = height < 0 ? 0 : height;
+    return texture;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// A 2D texture: an image file under the asset root (a PNG), known here by its size. The front
+// end decodes and uploads the pixels from File(); headless runs only need the size.
+//
+// Loaded by resource path ("UI/Skill/10001" -> assets/UI/Skill/10001.png) through the asset cache:
+// one object per path for the whole run. A texture made at run time (Create) has no file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Texture {
+public:
+    // Null when the path names no readable PNG; a file that is not a PNG logs a warning.
+    static std::shared_ptr<const Texture> Load(std::string_view path);
+    static std::shared_ptr<const Texture> Create(std::string name, int32_t width, int32_t height);
+
+    const std::string& Path() const { return _path; }
+    const std::filesystem::path& File() const { return _file; }
+    int32_t Width() const { return _width; }
+    int32_t Height() const { return _height; }
+
+private:
+    Texture() = default;
+
+    std::string _path;
+    std::filesystem::path _file;
+    int32_t _width = 0;
+    int32_t _height = 0;
+};
+
+}  // namespace platform

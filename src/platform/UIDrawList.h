@@ -1,0 +1,49 @@
+// Every UI graphic that is drawn, back to front, with where it is: what the front end draws and
+// what hit-testing walks (front to back).
+//
+// Order: each root canvas, and each nested canvas with overrideSorting, is a batch; batches go
+// by sorting order, ties in hierarchy order. Inside a batch, graphics go in depth-first child
+// order (a node's graphics, in component order, before its children), so a later sibling is in
+// front. Only active nodes and enabled graphics under an enabled canvas are listed.
+//
+// Each item carries the graphic's world placement and rectangle (in its own space) and its four
+// corners on the screen, in pixels with the origin at the lower-left (bottom-left, top-left,
+// top-right, bottom-right).
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/Quaternion.h"
+#include "platform/Rect.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+
+namespace platform {
+
+class Camera;
+class Canvas;
+class Graphic;
+
+struct UIDrawItem {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;     // the nearest canvas above the graphic
+    int sortingOrder = 0;         // the batch's
+    Camera* camera = nullptr;     // null: world units are screen pixels
+    Vector3 worldPosition;
+    Quaternion worldRotation;
+    Vector3 worldScale;
+    Rect rect;
+    std::array<Vector2, 4> screenCorners;
+};
+
+class UIDrawList {
+public:
+    // Replaces out's contents (its capacity is kept, so a steady frame does not allocate).
+    static void Build(std::vector<UIDrawItem>& out);
+    // Where a screen point falls in the item's own space, through its camera; false when the
+    // item is seen edge-on or has no size.
+    static bool ScreenPointToLocal(const UIDrawItem& item, Vector2 screen, Vector2& local);
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/UIRuntime.h"
+
+#include "platform/Canvas.h"
+#include "platform/FrameDriver.h"
+#include "platform/Time.h"
+#include "platform/Tweens.h"
+
+namespace platform {
+namespace {
+
+struct Hooks {
+    int tweens = 0;
+    int canvases = 0;
+};
+
+Hooks& State() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void UIRuntime::Start() {
+    Hooks& h = State();
+    if (h.tweens != 0) return;
+    h.tweens = FrameDriver::AddHook(FramePhase::AfterUpdate, [] { Tweens::Tick(Time::DeltaTime()); });
+    h.canvases = FrameDriver::AddHook(FramePhase::AfterLateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+}
+
+bool UIRuntime::IsStarted() { return State().tweens != 0; }
+
+void UIRuntime::ResetForTests() { State() = Hooks{}; }
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/VerticalLayoutGroup.h"
+
+namespace platform {
+
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, true);
+}
+
+void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
+
+void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
+
+void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+
+}  // namespace platform
