@@ -12,9 +12,11 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PlatformTypes.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/UIRuntime.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ bool StartPlatform(const CommandLine& options) {
 }  // namespace
 
 void BuildFirstScene() {
+    platform::RegisterPlatformTypes();
+    platform::UIRuntime::Start();
     RegisterCoreTypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();

@@ -7,5 +7,6 @@
 // The process exit code: 0 after a normal end, 1 when the start-up failed.
 int RunGame(const CommandLine& options);
 
-// The first scene: the node holding the game's clock (Observable).
+// The first scene: the platform's types and UI frame hooks, and the node holding the game's
+// clock (Observable).
 void BuildFirstScene();

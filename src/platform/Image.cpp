@@ -19,7 +19,7 @@ void Image::SetNativeSize() {
 void Image::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);
     v.Field("sprite", _sprite);
-    v.Enum("type", _type, kTypeNames);
+    v.Enum("imageType", _type, kTypeNames);
     v.Field("fillAmount", _fillAmount);
     v.Enum("fillMethod", _fillMethod, kFillMethodNames);
     v.Field("fillOrigin", _fillOrigin);
