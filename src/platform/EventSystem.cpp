@@ -83,10 +83,11 @@ bool Execute(GameObject* node, const std::function<void(Handler&)>& call) {
     return any;
 }
 
+// The node that handled it; read the result through the WeakRef, handlers may destroy it.
 template <typename Handler>
-GameObject* ExecuteHierarchy(GameObject* start, const std::function<void(Handler&)>& call) {
-    GameObject* node = GetEventHandler<Handler>(start);
-    Execute<Handler>(node, call);
+WeakRef<GameObject> ExecuteHierarchy(GameObject* start, const std::function<void(Handler&)>& call) {
+    WeakRef<GameObject> node(GetEventHandler<Handler>(start));
+    Execute<Handler>(node.Get(), call);
     return node;
 }
 
@@ -120,18 +121,20 @@ void UpdateHover(GameObject* newEnter) {
             leaving.push_back(h);
         }
     }
+    // Handlers may destroy nodes: take both paths as WeakRefs before any of them runs.
+    std::vector<WeakRef<GameObject>> entering;
+    for (GameObject* n = newEnter; n != nullptr && n != common; n = n->Parent()) {
+        entering.emplace_back(n);
+    }
     s.hovered = staying;
     d.pointerEnter = newEnter;
     for (const auto& h : leaving) {
         Execute<IPointerExitHandler>(h.Get(), [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
     }
-    std::vector<GameObject*> entering;
-    for (GameObject* n = newEnter; n != nullptr && n != common; n = n->Parent()) {
-        entering.push_back(n);
-    }
-    for (GameObject* n : entering) {
-        s.hovered.emplace_back(n);
-        Execute<IPointerEnterHandler>(n,
+    for (const auto& n : entering) {
+        if (!n) continue;
+        s.hovered.push_back(n);
+        Execute<IPointerEnterHandler>(n.Get(),
                                       [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
     }
 }
@@ -216,15 +219,17 @@ void EventSystem::InjectPress(Vector2 position) {
     d.eligibleForClick = true;
     d.pressPosition = position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
-    GameObject* hit = d.CurrentNode();
+    // Handlers may destroy nodes: everything read after one ran goes through a WeakRef.
+    WeakRef<GameObject> hit(d.CurrentNode());
+    WeakRef<GameObject> previous = d.pointerPress;
 
-    if (GetEventHandler<ISelectHandler>(hit) != s.selected.Get()) SetSelected(nullptr);
+    if (GetEventHandler<ISelectHandler>(hit.Get()) != s.selected.Get()) SetSelected(nullptr);
 
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (press == nullptr) press = GetEventHandler<IPointerClickHandler>(hit);
+    WeakRef<GameObject> press = ExecuteHierarchy<IPointerDownHandler>(
+        hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!press) press = GetEventHandler<IPointerClickHandler>(hit.Get());
     double now = Time::UnscaledTime();
-    if (press != nullptr && press == d.pointerPress.Get() && now - d.clickTime < kMultiClickSeconds) {
+    if (press && press == previous && now - d.clickTime < kMultiClickSeconds) {
         ++d.clickCount;
     } else {
         d.clickCount = 1;
@@ -232,7 +237,7 @@ void EventSystem::InjectPress(Vector2 position) {
     d.clickTime = now;
     d.pointerPress = press;
     d.rawPointerPress = hit;
-    d.pointerDrag = GetEventHandler<IDragHandler>(hit);
+    d.pointerDrag = GetEventHandler<IDragHandler>(hit.Get());
     s.pressed = true;
 }
 
@@ -252,15 +257,16 @@ void EventSystem::InjectRelease(Vector2 position) {
     if (position != d.position) InjectMove(position);
     Input::ReportMouseButton(0, false);
     s.pressed = false;
-    GameObject* hit = d.CurrentNode();
-    GameObject* press = d.pointerPress.Get();
-    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    if (press != nullptr && d.eligibleForClick &&
-        GetEventHandler<IPointerClickHandler>(hit) == press) {
-        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    WeakRef<GameObject> hit(d.CurrentNode());
+    WeakRef<GameObject> press = d.pointerPress;
+    Execute<IPointerUpHandler>(press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (press && d.eligibleForClick &&
+        GetEventHandler<IPointerClickHandler>(hit.Get()) == press.Get()) {
+        Execute<IPointerClickHandler>(press.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging) {
-        ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
+        ExecuteHierarchy<IDropHandler>(hit.Get(), [&](IDropHandler& h) { h.OnDrop(d); });
         Execute<IEndDragHandler>(d.pointerDrag.Get(),
                                  [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
