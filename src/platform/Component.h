@@ -11,6 +11,9 @@ namespace platform {
 
 class FieldVisitor;
 class GameObject;
+class Graphic;
+class ILayoutController;
+class ILayoutElement;
 class Transform;
 
 class Component : public Object {
@@ -20,6 +23,15 @@ public:
 
     // UI parts need a layout rectangle; adding one to a plain node gives the node one first.
     virtual bool NeedsRectTransform() const { return false; }
+    // Whether it takes part in what its node does: its node is active in the hierarchy (and, for
+    // a behaviour, it is enabled).
+    virtual bool IsActiveAndEnabled() const;
+
+    // The UI roles a component plays, for the walks that run every frame (drawing, layout) and
+    // must not pay for a type check per component: null unless it plays that role.
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
+    virtual ILayoutController* AsLayoutController() { return nullptr; }
 
     // The component's data fields, for templates and clones; none by default.
     virtual void VisitFields(FieldVisitor& visitor) { (void)visitor; }

@@ -25,6 +25,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool ControlsSelf() const override { return true; }
+    ILayoutController* AsLayoutController() override { return this; }
 
     bool NeedsRectTransform() const override { return true; }
     void VisitFields(FieldVisitor& visitor) override;

@@ -34,11 +34,7 @@ EventState& State() {
     return state;
 }
 
-bool ShouldSend(Component* c) {
-    if (c == nullptr) return false;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->IsActiveAndEnabled();
-    return c->GetGameObject().ActiveInHierarchy();
-}
+bool ShouldSend(const Component* c) { return c != nullptr && c->IsActiveAndEnabled(); }
 
 template <typename Handler>
 bool Handles(const GameObject& node) {

@@ -31,6 +31,7 @@ public:
     RectTransform& GetRectTransform() const;
 
     bool NeedsRectTransform() const override { return true; }
+    Graphic* AsGraphic() override { return this; }
     void VisitFields(FieldVisitor& visitor) override;
 
 private:

@@ -21,6 +21,8 @@ public:
     virtual float FlexibleHeight() const { return -1.0f; }
     // Among elements on one node, the values of the highest priority win.
     virtual int LayoutPriority() const { return 0; }
+    // Layout groups skip a node when one of its elements says so (LayoutElement).
+    virtual bool IgnoresLayout() const { return false; }
 };
 
 }  // namespace platform

@@ -57,6 +57,7 @@ public:
 
     float PreferredWidth() const override { return _sprite ? _sprite->Size().x : 0.0f; }
     float PreferredHeight() const override { return _sprite ? _sprite->Size().y : 0.0f; }
+    ILayoutElement* AsLayoutElement() override { return this; }
 
     void VisitFields(FieldVisitor& visitor) override;
 

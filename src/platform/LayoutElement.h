@@ -26,6 +26,8 @@ public:
     float PreferredHeight() const override { return _preferredHeight; }
     float FlexibleHeight() const override { return _flexibleHeight; }
     int LayoutPriority() const override { return 1; }
+    bool IgnoresLayout() const override { return _ignoreLayout; }
+    ILayoutElement* AsLayoutElement() override { return this; }
 
     bool NeedsRectTransform() const override { return true; }
     void VisitFields(FieldVisitor& visitor) override;

@@ -41,6 +41,8 @@ public:
     float MinHeight() const override { return _totalMin[1]; }
     float PreferredHeight() const override { return _totalPreferred[1]; }
     float FlexibleHeight() const override { return _totalFlexible[1]; }
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
 
     bool NeedsRectTransform() const override { return true; }
     void VisitFields(FieldVisitor& visitor) override;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/ILayoutController.h"
 #include "platform/ILayoutElement.h"
@@ -13,28 +12,23 @@ namespace {
 struct Pass {
     std::vector<ILayoutElement*> elements;        // in pre-order
     std::vector<ILayoutController*> controllers;  // in pre-order, fitters first on each node
-    std::vector<ILayoutElement*> nodeElements;
-    std::vector<ILayoutController*> nodeControllers;
+    std::vector<Component*> parts;                // scratch for one node
 };
-
-template <typename T>
-bool Counts(T* part) {
-    const auto* b = dynamic_cast<const Behaviour*>(part);
-    return b == nullptr || b->IsActiveAndEnabled();
-}
 
 void Collect(const GameObject& node, Pass& pass) {
     if (!node.ActiveInHierarchy()) return;
-    pass.nodeElements.clear();
-    node.GetComponents(pass.nodeElements);
-    for (ILayoutElement* e : pass.nodeElements) {
-        if (Counts(e)) pass.elements.push_back(e);
+    pass.parts.clear();
+    node.GetComponents(pass.parts);
+    for (Component* c : pass.parts) {
+        ILayoutElement* e = c->AsLayoutElement();
+        if (e != nullptr && c->IsActiveAndEnabled()) pass.elements.push_back(e);
     }
-    pass.nodeControllers.clear();
-    node.GetComponents(pass.nodeControllers);
     for (bool self : {true, false}) {
-        for (ILayoutController* c : pass.nodeControllers) {
-            if (c->ControlsSelf() == self && Counts(c)) pass.controllers.push_back(c);
+        for (Component* c : pass.parts) {
+            ILayoutController* l = c->AsLayoutController();
+            if (l != nullptr && l->ControlsSelf() == self && c->IsActiveAndEnabled()) {
+                pass.controllers.push_back(l);
+            }
         }
     }
     for (const auto& child : node.Children()) Collect(*child, pass);

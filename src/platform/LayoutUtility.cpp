@@ -4,29 +4,27 @@
 #include <climits>
 #include <vector>
 
-#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/ILayoutElement.h"
-#include "platform/LayoutElement.h"
 
 namespace platform {
 namespace {
 
-bool Counts(const Component& c) {
-    const auto* b = dynamic_cast<const Behaviour*>(&c);
-    return b == nullptr || b->IsActiveAndEnabled();
+// Layout asks these many times a frame; reuse one buffer (element getters never re-enter).
+const std::vector<Component*>& Parts(const RectTransform& rect) {
+    static std::vector<Component*> parts;
+    parts.clear();
+    rect.GetGameObject().GetComponents(parts);
+    return parts;
 }
 
 template <typename Getter>
 float Property(const RectTransform& rect, Getter get, float fallback) {
     float value = fallback;
     int priority = INT_MIN;
-    // Layout runs every frame; reuse one buffer (element getters never re-enter this).
-    static std::vector<ILayoutElement*> elements;
-    elements.clear();
-    rect.GetGameObject().GetComponents(elements);
-    for (ILayoutElement* e : elements) {
-        if (!Counts(*dynamic_cast<Component*>(e))) continue;
+    for (Component* c : Parts(rect)) {
+        ILayoutElement* e = c->AsLayoutElement();
+        if (e == nullptr || !c->IsActiveAndEnabled()) continue;
         float v = get(*e);
         if (v < 0.0f) continue;
         int p = e->LayoutPriority();
@@ -62,9 +60,11 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    const LayoutElement* e = rect.GetGameObject().GetComponent<LayoutElement>();
-    return e != nullptr && e->IsActiveAndEnabled() && e->IgnoreLayout();
+    for (Component* c : Parts(rect)) {
+        ILayoutElement* e = c->AsLayoutElement();
+        if (e != nullptr && e->IgnoresLayout() && c->IsActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 }  // namespace platform
-

@@ -13,7 +13,7 @@ public:
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);
-    // True when a LayoutElement on the node asks layout groups to skip it.
+    // True when an enabled element on the node asks layout groups to skip it (LayoutElement).
     static bool IgnoresLayout(const RectTransform& rect);
 };
 

@@ -24,13 +24,29 @@ TextSettings Text::SettingsAt(float width) const {
 
 std::vector<TextLine> Text::Lines() const { return TextGenerator::Layout(_text, Settings()); }
 
+bool Text::Matches(const Measured& m, const TextSettings& s, bool useWidth) const {
+    const TextSettings& o = m.settings;
+    return m.value >= 0.0f && m.text == _text && o.font == s.font && o.fontSize == s.fontSize &&
+           o.style == s.style && o.lineSpacing == s.lineSpacing && o.richText == s.richText &&
+           o.wrap == s.wrap && (!useWidth || !s.wrap || o.width == s.width);
+}
+
 float Text::PreferredWidth() const {
     TextSettings s = SettingsAt(0.0f);
     s.wrap = false;
-    return TextGenerator::PreferredSize(_text, s).x;
+    if (!Matches(_width, s, false)) {
+        _width = {_text, s, TextGenerator::PreferredWidth(_text, s)};
+    }
+    return _width.value;
 }
 
-float Text::PreferredHeight() const { return TextGenerator::PreferredSize(_text, Settings()).y; }
+float Text::PreferredHeight() const {
+    TextSettings s = Settings();
+    if (!Matches(_height, s, true)) {
+        _height = {_text, s, TextGenerator::PreferredHeight(_text, s)};
+    }
+    return _height.value;
+}
 
 void Text::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);

@@ -60,6 +60,7 @@ public:
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
+    ILayoutElement* AsLayoutElement() override { return this; }
 
     void VisitFields(FieldVisitor& visitor) override;
 
@@ -73,6 +74,17 @@ private:
     bool _supportRichText = true;
     HorizontalWrap _horizontalOverflow = HorizontalWrap::Wrap;
     VerticalWrap _verticalOverflow = VerticalWrap::Truncate;
+
+    // Layout asks for the same sizes many times a frame; remember the last answer with what it
+    // was computed from (the text, the settings and, for the height, the width).
+    struct Measured {
+        std::string text;
+        TextSettings settings;
+        float value = -1.0f;
+    };
+    bool Matches(const Measured& m, const TextSettings& s, bool useWidth) const;
+    mutable Measured _width;
+    mutable Measured _height;
 };
 
 }  // namespace platform

@@ -142,14 +142,22 @@ std::vector<TextLine> TextGenerator::Layout(std::string_view text, const TextSet
     return lines;
 }
 
-Vector2 TextGenerator::PreferredSize(std::string_view text, const TextSettings& s) {
+float TextGenerator::PreferredWidth(std::string_view text, const TextSettings& s) {
     TextSettings unwrapped = s;
     unwrapped.wrap = false;
     float width = 0.0f;
     for (const TextLine& line : Layout(text, unwrapped)) width = std::max(width, line.width);
+    return width;
+}
+
+float TextGenerator::PreferredHeight(std::string_view text, const TextSettings& s) {
     float height = 0.0f;
     for (const TextLine& line : Layout(text, s)) height += line.height;
-    return {width, height};
+    return height;
+}
+
+Vector2 TextGenerator::PreferredSize(std::string_view text, const TextSettings& s) {
+    return {PreferredWidth(text, s), PreferredHeight(text, s)};
 }
 
 }  // namespace platform

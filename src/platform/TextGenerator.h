@@ -40,6 +40,8 @@ public:
     static std::vector<TextLine> Layout(std::string_view text, const TextSettings& settings);
     // Width: the widest line without wrapping. Height: the lines' heights as laid out.
     static Vector2 PreferredSize(std::string_view text, const TextSettings& settings);
+    static float PreferredWidth(std::string_view text, const TextSettings& settings);
+    static float PreferredHeight(std::string_view text, const TextSettings& settings);
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ std::vector<std::unique_ptr<GameObject>>* Transform::SiblingList(GameObject& go)
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
+bool Component::IsActiveAndEnabled() const { return _gameObject->ActiveInHierarchy(); }
+
 Vector3 Transform::Position() const {
     Transform* p = Parent();
     Vector3 local = LocalPosition();

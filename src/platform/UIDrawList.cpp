@@ -31,7 +31,7 @@ struct Builder {
     std::vector<size_t> itemBatch;   // batch of each item
     std::vector<Batch> batches;
     std::vector<size_t> batchOrder;
-    std::vector<Graphic*> graphics;  // scratch for one node
+    std::vector<Component*> parts;   // scratch for one node
 };
 
 Builder& Scratch() {
@@ -71,10 +71,11 @@ void Visit(const GameObject& node, const Placement& placement, size_t batch, Cam
         }
         canvas = own;
     }
-    b.graphics.clear();
-    node.GetComponents(b.graphics);
-    for (Graphic* g : b.graphics) {
-        if (!g->Enabled()) continue;
+    b.parts.clear();
+    node.GetComponents(b.parts);
+    for (Component* part : b.parts) {
+        Graphic* g = part->AsGraphic();
+        if (g == nullptr || !g->Enabled()) continue;
         UIDrawItem item;
         item.graphic = g;
         item.canvas = canvas;

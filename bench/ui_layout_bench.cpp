@@ -1,0 +1,128 @@
+// Layout passes, the drawing list and hit-testing over a UI tree of about 2,000 nodes: a canvas
+// with 20 panels (vertical groups fitted to their rows), 10 rows each (horizontal groups) and 9
+// cells per row, alternating images and labels.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/EventSystem.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "platform/GraphicRaycaster.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/LayoutElement.h"
+#include "platform/PlatformReset.h"
+#include "platform/PlatformTypes.h"
+#include "platform/Text.h"
+#include "platform/UIDrawList.h"
+#include "platform/UIRuntime.h"
+#include "platform/VerticalLayoutGroup.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kPanels = 20;
+constexpr int kRows = 10;
+constexpr int kCells = 9;
+
+int BuildTree() {
+    ResetPlatformForTests();
+    RegisterPlatformTypes();
+    UIRuntime::Start();
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    int nodes = 1;
+    for (int p = 0; p < kPanels; ++p) {
+        GameObject* panel = GameObject::CreateUI("Panel" + std::to_string(p), canvas);
+        RectTransform* r = panel->GetRectTransform();
+        r->SetAnchoredPosition({static_cast<float>((p % 4) * 250 - 375), static_cast<float>((p / 4) * 380 - 760)});
+        r->SetSizeDelta({240, 10});
+        panel->AddComponent<Image>();
+        auto* column = panel->AddComponent<VerticalLayoutGroup>();
+        column->SetSpacing(2);
+        column->SetChildControlWidth(true);
+        column->SetChildControlHeight(true);
+        column->SetChildForceExpandHeight(false);
+        panel->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        ++nodes;
+        for (int row = 0; row < kRows; ++row) {
+            GameObject* line = GameObject::CreateUI("Row", panel);
+            auto* h = line->AddComponent<HorizontalLayoutGroup>();
+            h->SetChildControlWidth(true);
+            h->SetChildControlHeight(true);
+            ++nodes;
+            for (int c = 0; c < kCells; ++c) {
+                GameObject* cell = GameObject::CreateUI(std::to_string(c), line);
+                if (c % 2 == 0) {
+                    cell->AddComponent<Image>();
+                    cell->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+                } else {
+                    Text* t = cell->AddComponent<Text>();
+                    t->SetFontSize(20);
+                    t->SetText(c % 4 == 1 ? "攻击" : "Lv.9");
+                }
+                ++nodes;
+            }
+        }
+    }
+    Canvas::ForceUpdateCanvases();
+    return nodes;
+}
+
+void BM_LayoutAndCanvasUpdate(benchmark::State& state) {
+    int nodes = BuildTree();
+    for (auto _ : state) Canvas::ForceUpdateCanvases();
+    state.counters["nodes"] = nodes;
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_LayoutAndCanvasUpdate);
+
+void BM_DrawList(benchmark::State& state) {
+    int nodes = BuildTree();
+    std::vector<UIDrawItem> items;
+    for (auto _ : state) {
+        UIDrawList::Build(items);
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["graphics"] = static_cast<double>(items.size());
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_DrawList);
+
+void BM_HitTest(benchmark::State& state) {
+    int nodes = BuildTree();
+    std::vector<RaycastResult> results;
+    float x = 0;
+    for (auto _ : state) {
+        results.clear();
+        x = x > 1000 ? 0 : x + 37;
+        EventSystem::RaycastAll({40 + x, 200 + x}, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.counters["nodes"] = nodes;
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_HitTest);
+
+void BM_TapThroughTheEventSystem(benchmark::State& state) {
+    int nodes = BuildTree();
+    for (auto _ : state) {
+        EventSystem::InjectPress({300, 400});
+        EventSystem::InjectRelease({300, 400});
+    }
+    state.counters["nodes"] = nodes;
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_TapThroughTheEventSystem);
+
+}  // namespace
+
+BENCHMARK_MAIN();
