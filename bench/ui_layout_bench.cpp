@@ -41,7 +41,8 @@ int BuildTree() {
     for (int p = 0; p < kPanels; ++p) {
         GameObject* panel = GameObject::CreateUI("Panel" + std::to_string(p), canvas);
         RectTransform* r = panel->GetRectTransform();
-        r->SetAnchoredPosition({static_cast<float>((p % 4) * 250 - 375), static_cast<float>((p / 4) * 380 - 760)});
+        r->SetAnchoredPosition(
+            {static_cast<float>((p % 4) * 250 - 375), static_cast<float>((p / 4) * 380 - 760)});
         r->SetSizeDelta({240, 10});
         panel->AddComponent<Image>();
         auto* column = panel->AddComponent<VerticalLayoutGroup>();

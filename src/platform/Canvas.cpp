@@ -115,7 +115,8 @@ void Canvas::UpdateRootRect() {
     }
     Vector3 parentScale = Vector3::One();
     if (Transform* p = rect->Parent()) parentScale = p->LossyScale();
-    rect->SetLocalScale({SafeDivide(worldScale, parentScale.x), SafeDivide(worldScale, parentScale.y),
+    rect->SetLocalScale({SafeDivide(worldScale, parentScale.x),
+                         SafeDivide(worldScale, parentScale.y),
                          SafeDivide(worldScale, parentScale.z)});
 }
 

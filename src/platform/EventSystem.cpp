@@ -305,7 +305,9 @@ void EventSystem::SetSelected(GameObject* node) {
 }
 
 float EventSystem::DragThreshold() { return State().dragThreshold; }
-void EventSystem::SetDragThreshold(float pixels) { State().dragThreshold = pixels < 0 ? 0 : pixels; }
+void EventSystem::SetDragThreshold(float pixels) {
+    State().dragThreshold = pixels < 0 ? 0 : pixels;
+}
 
 void EventSystem::ResetForTests() {
     EventState& s = State();

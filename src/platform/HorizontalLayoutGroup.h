@@ -1,4 +1,5 @@
-// A layout group that puts its children in one row, left to right (HorizontalOrVerticalLayoutGroup.h).
+// A layout group that puts its children in one row, left to right
+// (HorizontalOrVerticalLayoutGroup.h).
 #pragma once
 
 #include "platform/HorizontalOrVerticalLayoutGroup.h"

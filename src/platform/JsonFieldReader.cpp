@@ -38,7 +38,9 @@ void JsonFieldReader::Field(std::string_view name, bool& value) {
 void JsonFieldReader::Field(std::string_view name, int32_t& value) {
     const auto* v = Take(name);
     if (v == nullptr) return;
-    if (v->is_number_integer() && v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX) {
+    bool fits = v->is_number_integer() && v->get<int64_t>() >= INT32_MIN &&
+                v->get<int64_t>() <= INT32_MAX;
+    if (fits) {
         value = v->get<int32_t>();
     } else {
         Wrong(name, "a 32-bit integer");
@@ -203,7 +205,8 @@ void JsonFieldReader::ReferenceField(std::string_view name, const ReferenceSlot&
     if (v->is_null()) {
         slot.set(nullptr);
     } else if (v->is_string()) {
-        _pending.push_back({slot, v->get<std::string>(), _where + ": field \"" + std::string(name) + "\""});
+        std::string where = _where + ": field \"" + std::string(name) + "\"";
+        _pending.push_back({slot, v->get<std::string>(), std::move(where)});
     } else {
         Wrong(name, "a node path (\".\" for the root)");
     }

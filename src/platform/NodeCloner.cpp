@@ -81,7 +81,8 @@ GameObject* NodeCloner::Clone(const GameObject& original, GameObject* parent) {
     std::vector<std::pair<const GameObject*, int>> sources;
     Snapshot(original, -1, sources);
     for (const auto& [src, parentIndex] : sources) {
-        GameObject* under = parentIndex < 0 ? parent : copy.nodes[static_cast<size_t>(parentIndex)].second;
+        GameObject* under =
+            parentIndex < 0 ? parent : copy.nodes[static_cast<size_t>(parentIndex)].second;
         CopyNode(*src, under, parentIndex < 0, copy);
     }
     GameObject* root = copy.nodes.front().second;

@@ -181,8 +181,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, boo
         },
         [&](size_t begin, size_t end) {
             TextRun style = current();
-            if (runs.empty() || runs.back().color != style.color || runs.back().bold != style.bold ||
-                runs.back().italic != style.italic || runs.back().size != style.size) {
+            bool sameStyle = !runs.empty() && runs.back().color == style.color &&
+                             runs.back().bold == style.bold &&
+                             runs.back().italic == style.italic && runs.back().size == style.size;
+            if (!sameStyle) {
                 runs.push_back(style);
             }
             runs.back().text.append(text.substr(begin, end - begin));

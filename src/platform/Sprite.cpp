@@ -10,7 +10,8 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
     if (!texture) return nullptr;
     float w = static_cast<float>(texture->Width());
     float h = static_cast<float>(texture->Height());
-    std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+    size_t slash = path.rfind('/');
+    std::string name(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
     auto sprite = Create(texture, Rect(0, 0, w, h), Vector2(w * 0.5f, h * 0.5f), {}, name);
     AssetCache::Store<Sprite>(path, sprite);
     return sprite;

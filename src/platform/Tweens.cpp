@@ -42,7 +42,9 @@ Color Lerp(Color a, Color b, float t) {
 // Interpolates from start to end; the final step lands on end exactly.
 template <typename T, typename Set>
 std::function<void(float, bool)> Between(T start, T end, Set set) {
-    return [start, end, set](float eased, bool final) { set(final ? end : Lerp(start, end, eased)); };
+    return [start, end, set](float eased, bool final) {
+        set(final ? end : Lerp(start, end, eased));
+    };
 }
 
 Tween Start(float duration, Object* target, std::function<void(float, bool)> apply) {
@@ -92,7 +94,8 @@ Vector3 AlongPath(const std::vector<Vector3>& path, float t) {
 }  // namespace
 
 Tween Tweens::MoveTo(Transform& t, Vector3 worldTarget, float duration) {
-    return Start(duration, &t, Between(t.Position(), worldTarget, [&t](Vector3 v) { t.SetPosition(v); }));
+    return Start(duration, &t,
+                 Between(t.Position(), worldTarget, [&t](Vector3 v) { t.SetPosition(v); }));
 }
 
 Tween Tweens::MoveBy(Transform& t, Vector3 worldOffset, float duration) {
@@ -174,7 +177,8 @@ Tween Tweens::TextTo(Text& text, std::string target, float duration) {
         }
         auto shown = static_cast<size_t>(std::lround(std::clamp(eased, 0.0f, 1.0f) *
                                                      static_cast<float>(visible)));
-        text.SetText(RichText::Reveal(target, shown) + std::string(RichText::RestAfter(from, shown)));
+        text.SetText(RichText::Reveal(target, shown) +
+                     std::string(RichText::RestAfter(from, shown)));
     });
 }
 
@@ -188,7 +192,7 @@ Tween Tweens::ShakePosition(Transform& t, float duration, Vector3 strength, int 
                             float randomness, bool snapping, bool fadeOut) {
     Vector3 origin = t.LocalPosition();
     auto path = ShakePath(duration, strength, vibrato, randomness, fadeOut);
-    return Start(duration, &t, [&t, origin, path = std::move(path), snapping](float eased, bool final) {
+    auto apply = [&t, origin, path = std::move(path), snapping](float eased, bool final) {
         if (final) {
             t.SetLocalPosition(origin);
             return;
@@ -196,7 +200,8 @@ Tween Tweens::ShakePosition(Transform& t, float duration, Vector3 strength, int 
         Vector3 p = origin + AlongPath(path, eased);
         if (snapping) p = {std::round(p.x), std::round(p.y), std::round(p.z)};
         t.SetLocalPosition(p);
-    });
+    };
+    return Start(duration, &t, std::move(apply));
 }
 
 Tween Tweens::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato,

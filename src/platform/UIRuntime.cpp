@@ -23,8 +23,10 @@ Hooks& State() {
 void UIRuntime::Start() {
     Hooks& h = State();
     if (h.tweens != 0) return;
-    h.tweens = FrameDriver::AddHook(FramePhase::AfterUpdate, [] { Tweens::Tick(Time::DeltaTime()); });
-    h.canvases = FrameDriver::AddHook(FramePhase::AfterLateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+    h.tweens = FrameDriver::AddHook(FramePhase::AfterUpdate,
+                                    [] { Tweens::Tick(Time::DeltaTime()); });
+    h.canvases = FrameDriver::AddHook(FramePhase::AfterLateUpdate,
+                                      [] { Canvas::ForceUpdateCanvases(); });
 }
 
 bool UIRuntime::IsStarted() { return State().tweens != 0; }

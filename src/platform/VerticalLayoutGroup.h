@@ -1,4 +1,5 @@
-// A layout group that puts its children in one column, top to bottom (HorizontalOrVerticalLayoutGroup.h).
+// A layout group that puts its children in one column, top to bottom
+// (HorizontalOrVerticalLayoutGroup.h).
 #pragma once
 
 #include "platform/HorizontalOrVerticalLayoutGroup.h"

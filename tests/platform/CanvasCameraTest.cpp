@@ -73,7 +73,8 @@ TEST_F(CanvasCameraTest, ScreenPointsMapToCanvasPointsThroughTheCamera) {
     Camera* camera = canvas->EventCamera();
     ASSERT_NE(camera, nullptr);
     GameObject* node = MakeNode("N", &canvas->GetGameObject(), {270, -480}, {100, 100});
-    Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, node->GetTransform().Position());
+    Vector2 screen =
+        RectTransformUtility::WorldToScreenPoint(camera, node->GetTransform().Position());
     // 270 canvas units right of centre on a 1080-unit-wide canvas shown 720 pixels wide.
     ExpectNear(screen, {360 + 180, 640 - 320});
     Vector2 local;

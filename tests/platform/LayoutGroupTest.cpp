@@ -42,7 +42,8 @@ TEST_F(LayoutGroupTest, ABackgroundFitsItsTextsAfterAnImmediateRebuild) {
     group->SetChildControlWidth(true);
     group->SetChildControlHeight(true);
     group->SetChildForceExpandHeight(false);
-    bg->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    bg->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     Text* des = Label("textOptionDes", bg, 30);
     Text* award = Label("textOptionAward", bg, 30);
 
@@ -107,7 +108,8 @@ TEST_F(LayoutGroupTest, AGridFillsRowByRowFromTheTopLeft) {
     layout->SetConstraintCount(2);
     GameObject* cells[5];
     for (int i = 0; i < 5; ++i) cells[i] = GameObject::CreateUI(std::to_string(i), grid);
-    grid->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    grid->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     LayoutRebuilder::ForceRebuildLayoutImmediate(*grid->GetRectTransform());
     EXPECT_FLOAT_EQ(grid->GetRectTransform()->GetRect().height, 3 * 50 + 2 * 20);
     Rect top = grid->GetRectTransform()->GetRect();

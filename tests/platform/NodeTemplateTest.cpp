@@ -68,7 +68,8 @@ const char* kDialog = R"({
      "components": [{"type": "Image", "color": "#20304080", "type_": 1}],
      "children": [
        {"name": "Content", "rect": {"anchoredPosition": [0, 80], "sizeDelta": [700, 200]},
-        "components": [{"type": "Text", "text": "hello", "fontSize": 40, "alignment": "MiddleCenter"}]},
+        "components": [{"type": "Text", "text": "hello", "fontSize": 40,
+                        "alignment": "MiddleCenter"}]},
        {"name": "Sure", "rect": {"anchoredPosition": [-135, 100], "sizeDelta": [240, 90]},
         "components": [{"type": "Image", "imageType": "Sliced", "raycastTarget": false},
                        {"type": "Button", "transition": "None", "targetGraphic": "Box/Sure"}],
@@ -157,9 +158,10 @@ TEST_F(NodeTemplateTest, BadDataIsReportedAndSkipped) {
     EXPECT_EQ(image->FillAmount(), 1.0f);
     EXPECT_EQ(image->GetType(), Image::Type::Simple);
     EXPECT_EQ(go->GetComponent<Probe>()->peer.Get(), nullptr);
-    for (const char* expected : {"no component type 'Nonsense'", "\"fillAmount\" should be a number",
-                                 "no sprite 'UI/Missing'", "no node 'Nowhere'", "no node field \"colour\"",
-                                 "rect field \"pivot\" should be [x, y]"}) {
+    for (const char* expected :
+         {"no component type 'Nonsense'", "\"fillAmount\" should be a number",
+          "no sprite 'UI/Missing'", "no node 'Nowhere'", "no node field \"colour\"",
+          "rect field \"pivot\" should be [x, y]"}) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, expected)) << expected;
     }
 }

@@ -32,7 +32,8 @@ struct RectCase {
 TEST_F(RectLayoutTest, WorldRectanglesFollowAnchorsOffsetsAndPivot) {
     const RectCase cases[] = {
         // Stretched over the parent, inset 10 left, 20 bottom, 30 right, 40 top.
-        {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {-10, -10}, {-530, -940}, {510, 920}},
+        {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {-10, -10}, {-530, -940},
+         {510, 920}},
         // A band along the top edge, 50 below it.
         {"top band", {0, 1}, {1, 1}, {0.5f, 1}, {-100, 200}, {0, -50}, {-490, 710}, {490, 910}},
         // Anchored to the lower-left corner by its own lower-left corner.

@@ -218,7 +218,8 @@ TEST_F(TweenTest, ATweenStartedByACompletionRunsFromTheNextFrame) {
     GameObject* a = GameObject::CreateUI("A");
     Tween second;
     Tweens::LocalMoveTo(a->GetTransform(), {10, 0, 0}, kFrame).OnComplete([&] {
-        second = Tweens::LocalMoveTo(a->GetTransform(), {20, 0, 0}, 2 * kFrame).SetEase(Ease::Linear);
+        second =
+            Tweens::LocalMoveTo(a->GetTransform(), {20, 0, 0}, 2 * kFrame).SetEase(Ease::Linear);
     });
     StepFrames(1, kFrame);
     EXPECT_EQ(a->GetTransform().LocalPosition().x, 10.0f);

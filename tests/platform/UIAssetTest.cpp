@@ -101,7 +101,8 @@ TEST_F(UIAssetTest, TexturesAndSpritesLoadByPathOncePerPath) {
 TEST_F(UIAssetTest, AnAtlasCutsNamedSpritesFromItsTexture) {
     Write("Atlas/Armor.png", PngHeader(256, 256));
     Write("Atlas/Armor.atlas.json", R"({"sprites": [
-        {"name": "1001_body", "rect": [0, 128, 64, 128], "pivot": [0.5, 0], "border": [4, 6, 8, 10]},
+        {"name": "1001_body", "rect": [0, 128, 64, 128], "pivot": [0.5, 0],
+         "border": [4, 6, 8, 10]},
         {"name": "1001_head", "rect": [64, 0, 32, 32]},
         {"name": "1001_head", "rect": [96, 0, 32, 32]},
         {"name": "outside", "rect": [240, 240, 32, 32]},
