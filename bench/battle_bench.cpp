@@ -169,7 +169,8 @@ void BM_BattleFrames(benchmark::State& state) {
             battle.OnUpdate(kFrameTime);
             // Each unit attacks about twice a second, the monsters staggered.
             for (size_t i = 0; i < units.size(); ++i) {
-                if ((frame + static_cast<int>(i) * 5) % 30 == 0) battle.Attack(units[i].get(), 100, 1);
+                if ((frame + static_cast<int>(i) * 5) % 30 != 0) continue;
+                battle.Attack(units[i].get(), 100, 1);
             }
             // A skill hit on every monster and a poison tick on the hero, twice a second.
             if (frame % 30 == 15) {

@@ -1,5 +1,5 @@
-// Whether an attack or a damage hits one unit (Single, the first unit of the side) or the whole side
-// (Group). Default behaves as Single. Stored in configuration assets, so the values are fixed.
+// Whether an attack or a damage hits one unit (Single, the first unit of the side) or the whole
+// side (Group). Default behaves as Single. Stored in configuration assets, so the values are fixed.
 #pragma once
 
 #include <cstdint>

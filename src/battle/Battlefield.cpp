@@ -85,7 +85,8 @@ void Battlefield::CollectUnits(CampType camp, std::vector<IUnit*>& out) const {
         out.insert(out.end(), _enemyUnits.begin(), _enemyUnits.end());
         return;
     }
-    if (const std::vector<IUnit*>* set = CampSet(camp)) out.insert(out.end(), set->begin(), set->end());
+    const std::vector<IUnit*>* set = CampSet(camp);
+    if (set != nullptr) out.insert(out.end(), set->begin(), set->end());
 }
 
 void Battlefield::AddUnit(IUnit* unit) {

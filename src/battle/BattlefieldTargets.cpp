@@ -65,8 +65,8 @@ std::vector<IUnit*> Battlefield::GetTargets(IUnit* user, SelectTargetFilter filt
     switch (filter) {
         case SelectTargetFilter::Self: return AliveOrNothing(user);
         case SelectTargetFilter::Single:
-            return AliveOrNothing(_targetSelector != nullptr ? _targetSelector->GetDamageTarget(side)
-                                                             : nullptr);
+            if (_targetSelector == nullptr) return {};
+            return AliveOrNothing(_targetSelector->GetDamageTarget(side));
         case SelectTargetFilter::MaxHp: return AliveOrNothing(ExtremeHp(GetUnits(side), true));
         case SelectTargetFilter::MinHp: return AliveOrNothing(ExtremeHp(GetUnits(side), false));
         case SelectTargetFilter::Damage: return AliveOrNothing(_damageInfo->DmgUnit);

@@ -32,6 +32,7 @@ public:
     // the engine's and is reused for the next damage: a view that keeps values copies them.
     virtual void OnDamage(const DamageInfo& record) = 0;
     // A shield buff's icon is shown or changed.
-    virtual void UpdateBuff(const std::string& key, const std::string& iconPath, int32_t number) = 0;
+    virtual void UpdateBuff(const std::string& key, const std::string& iconPath,
+                            int32_t number) = 0;
     virtual void HideBuff(const std::string& key) = 0;
 };

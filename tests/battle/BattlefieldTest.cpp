@@ -28,8 +28,9 @@ TEST_F(BattlefieldTest, RoundStartIsRaisedBeforeTheRoundIsMarkedAndRoundEndAfter
     EXPECT_FALSE(battle.IsStart());
 
     // Every unit, the Player camp first, and the round is not running during either event.
-    EXPECT_EQ(log, (std::vector<std::string>{"hero:RoundStart stopped", "monster:RoundStart stopped",
-                                             "hero:RoundEnd stopped", "monster:RoundEnd stopped"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hero:RoundStart stopped",
+                                             "monster:RoundStart stopped", "hero:RoundEnd stopped",
+                                             "monster:RoundEnd stopped"}));
 }
 
 TEST_F(BattlefieldTest, TickRunsTimersThenUnitsOnlyWhileARoundRunsUnpaused) {

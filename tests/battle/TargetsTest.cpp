@@ -47,7 +47,8 @@ TEST_F(TargetsTest, CampsKeepArrivalOrderPlayerFirstWithDeadUnits) {
 
 TEST_F(TargetsTest, DamageTargetIsTheFirstUnitEvenDeadButTheFilteredSingleIsEmpty) {
     EXPECT_EQ(battle.GetDamageTarget(CampType::Enemy), monsters[0]);
-    EXPECT_TRUE(battle.GetTargets(hero, SelectTargetFilter::Single, SelectTargetType::Enemy).empty());
+    EXPECT_TRUE(
+        battle.GetTargets(hero, SelectTargetFilter::Single, SelectTargetType::Enemy).empty());
     // The attack form hands the dead first unit back.
     EXPECT_EQ(Names(battle.GetTargets(hero, SelectTargetType::Enemy, AttackDamageType::Single)),
               (Strings{"m1"}));

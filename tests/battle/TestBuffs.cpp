@@ -39,8 +39,8 @@ std::shared_ptr<BuffData> OnEvent(IUnit& unit, EventType event, std::function<vo
                                   int32_t id) {
     BuffConfigData config;
     config.triggerTiming = event;
-    config.effects.push_back(
-        std::make_shared<FnEffect>([fn = std::move(fn)](Battlefield*, IUnit*, BuffData*) { fn(); }));
+    config.effects.push_back(std::make_shared<FnEffect>(
+        [fn = std::move(fn)](Battlefield*, IUnit*, BuffData*) { fn(); }));
     return AddBuff(unit, config, id);
 }
 
