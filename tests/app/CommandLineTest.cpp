@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLineTest, GoodCommandLines) {
+    CommandLineResult r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--dt=0.5", "--seed", "42", "--data-dir", "/tmp/k",
+         "--assets=/opt/a"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames.value(), 120);
+    EXPECT_FLOAT_EQ(r.options.dt, 0.5f);
+    EXPECT_EQ(r.options.seed.value(), 42u);
+    EXPECT_EQ(r.options.dataDir->string(), "/tmp/k");
+    EXPECT_EQ(r.options.assets->string(), "/opt/a");
+
+    CommandLineResult none = ParseCommandLine({});
+    EXPECT_EQ(none.error, "");
+    EXPECT_FALSE(none.options.frames.has_value());
+    EXPECT_FLOAT_EQ(none.options.dt, 1.0f / 60.0f);
+    EXPECT_TRUE(ParseCommandLine({"--frames", "0"}).error.empty());
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+}
+
+TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
+    struct Case {
+        Args args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames", "-1"}, "--frames must be"},
+        {{"--frames", "ten"}, "--frames must be"},
+        {{"--frames"}, "--frames needs"},
+        {{"--dt", "0"}, "--dt must be"},
+        {{"--dt", "nan"}, "--dt must be"},
+        {{"--seed", "-3"}, "--seed must be"},
+        {{"--data-dir="}, "--data-dir needs"},
+        {{"--headless=yes"}, "takes no value"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (const Case& c : cases) {
+        std::string error = ParseCommandLine(c.args).error;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.args[0] << ": " << error;
+    }
+}
+
+}  // namespace
