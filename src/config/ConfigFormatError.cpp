@@ -10,18 +10,20 @@ ConfigFormatError::ConfigFormatError(std::string fieldPath, std::string problem)
 }
 
 void ConfigFormatError::NestUnder(std::string_view parent) {
-    if (_fieldPath.empty()) {
-        _fieldPath = parent;
-    } else {
-        _fieldPath.insert(0, ".");
-        _fieldPath.insert(0, parent);
+    std::string path(parent);
+    if (!_fieldPath.empty()) {
+        path += '.';
+        path += _fieldPath;
     }
+    _fieldPath = std::move(path);
     Compose();
 }
 
 void ConfigFormatError::AddContext(std::string_view context) {
-    _context.insert(0, ": ");
-    _context.insert(0, context);
+    std::string joined(context);
+    joined += ": ";
+    joined += _context;
+    _context = std::move(joined);
     Compose();
 }
 

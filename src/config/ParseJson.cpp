@@ -1,6 +1,4 @@
-#include "config/JsonNode.h"
-
-#include <nlohmann/json.hpp>
+#include "config/ParseJson.h"
 
 namespace QuarnConfig {
 
