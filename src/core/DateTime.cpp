@@ -84,7 +84,8 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds, DateTimeKind kind) {
 
 DateTime DateTime::Parse(std::string_view text) {
     auto fail = [&]() -> DateTime {
-        throw FormatError("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+        throw FormatError("String '" + std::string(text) +
+                          "' was not recognized as a valid DateTime.");
     };
     size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -59,7 +59,8 @@ DecimalDigits DecimalDigits::FromUnsigned(uint64_t value) {
 
 DecimalDigits DecimalDigits::FromInteger(int64_t value) {
     // Through the unsigned magnitude, so the smallest 64-bit value is not negated in signed.
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    uint64_t magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     DecimalDigits d = FromUnsigned(magnitude);
     d.negative = value < 0;
     return d;

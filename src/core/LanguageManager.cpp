@@ -76,8 +76,8 @@ void LanguageManager::Awake() {
 }
 
 void LanguageManager::Start() {
-    languageType = static_cast<LanguageType>(
-        platform::PlayerPrefs::GetInt(SaveLanguageKey, static_cast<int32_t>(LanguageType::Chinese)));
+    languageType = static_cast<LanguageType>(platform::PlayerPrefs::GetInt(
+        SaveLanguageKey, static_cast<int32_t>(LanguageType::Chinese)));
     ChangeLanguage(languageType);
 }
 

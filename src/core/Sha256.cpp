@@ -78,7 +78,9 @@ Sha256::Digest Sha256::Hash(std::string_view bytes) {
 
     Digest digest{};
     for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<uint8_t>(state[i] >> (24 - 8 * j));
+        for (int j = 0; j < 4; ++j) {
+            digest[4 * i + j] = static_cast<uint8_t>(state[i] >> (24 - 8 * j));
+        }
     }
     return digest;
 }

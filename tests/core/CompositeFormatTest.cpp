@@ -29,7 +29,9 @@ TEST(LanguageExtension, FormatsItemsWithTheirSpecifiers) {
     const std::vector<Case> cases = {
         {"{0}/{1}", {5, 3}, "5/3"},
         {"\u653b\u901f\uff1a{0}", {1.5f}, "\u653b\u901f\uff1a1.5"},
-        {"\u51b7\u5374\u65f6\u95f4\uff1a{0} \u79d2", {12.5f}, "\u51b7\u5374\u65f6\u95f4\uff1a12.5 \u79d2"},
+        {"\u51b7\u5374\u65f6\u95f4\uff1a{0} \u79d2",
+         {12.5f},
+         "\u51b7\u5374\u65f6\u95f4\uff1a12.5 \u79d2"},
         {"{1:F2}|{0}", {"a", 2.675f}, "2.68|a"},
         {"{0:F}", {12.5f}, "12.50"},
         {"{0:F0}", {2.5f}, "3"},
@@ -43,8 +45,8 @@ TEST(LanguageExtension, FormatsItemsWithTheirSpecifiers) {
         {"{{{0}}}", {1}, "{1}"},
         {"}}{{", {1}, "}{"},
         {"{0}{0}", {"ab"}, "abab"},
-        {"{0}", {0.1f}, "0.1"},              // the float's 7 digits, not 0.100000001
-        {"{0}", {0.1}, "0.1"},               // a double at 15 digits
+        {"{0}", {0.1f}, "0.1"},  // the float's 7 digits, not 0.100000001
+        {"{0}", {0.1}, "0.1"},   // a double at 15 digits
         {"{0}", {1e7f}, "1E+07"},
         {"{0}", {0.00001f}, "1E-05"},
         {"{0}", {0.0001f}, "0.0001"},

@@ -117,7 +117,8 @@ struct DecodedPng {
 uint32_t BigEndian(const std::string& s, size_t at) {
     return (uint32_t{static_cast<uint8_t>(s[at])} << 24) |
            (uint32_t{static_cast<uint8_t>(s[at + 1])} << 16) |
-           (uint32_t{static_cast<uint8_t>(s[at + 2])} << 8) | uint32_t{static_cast<uint8_t>(s[at + 3])};
+           (uint32_t{static_cast<uint8_t>(s[at + 2])} << 8) |
+           uint32_t{static_cast<uint8_t>(s[at + 3])};
 }
 
 DecodedPng DecodePng(const std::string& png) {

@@ -16,7 +16,8 @@ struct FloatCase {
     const char* expected;
 };
 
-void ExpectAll(const char* name, std::string (*format)(float), const std::vector<FloatCase>& cases) {
+void ExpectAll(const char* name, std::string (*format)(float),
+               const std::vector<FloatCase>& cases) {
     for (const FloatCase& c : cases) {
         EXPECT_EQ(format(c.value), c.expected) << name << "(" << c.value << ")";
     }
@@ -81,15 +82,16 @@ TEST(StringHelperNumbers, ThousandthToNumberParsesGroupedText) {
         const char* text;
         int32_t expected;
     };
-    for (const Case& c : std::vector<Case>{{"", 0},
-                                           {"0", 0},
-                                           {"1,234", 1234},
-                                           {"-1,234,567", -1234567},
-                                           {"+12", 12},
-                                           {"12.000", 12},
-                                           {"12.", 12},
-                                           {"2147483647", 2147483647},
-                                           {"-2,147,483,648", std::numeric_limits<int32_t>::min()}}) {
+    for (const Case& c :
+         std::vector<Case>{{"", 0},
+                           {"0", 0},
+                           {"1,234", 1234},
+                           {"-1,234,567", -1234567},
+                           {"+12", 12},
+                           {"12.000", 12},
+                           {"12.", 12},
+                           {"2147483647", 2147483647},
+                           {"-2,147,483,648", std::numeric_limits<int32_t>::min()}}) {
         EXPECT_EQ(StringHelper::thousandthToNumber(c.text), c.expected) << c.text;
     }
     for (const char* bad : {"abc", "1 2", "-", ",1", "1.2.3", "12a", " 1"}) {

@@ -44,16 +44,21 @@ TEST_P(TimeHelperTest, ClockReadingsAllGiveTheUnixTime) {
 
 TEST_P(TimeHelperTest, ToUnixTimestampConvertsLocalAndKeepsUtc) {
     const int64_t newYear = 1'704'067'200;
-    EXPECT_EQ(TimeHelper::ToUnixTimestamp(DateTime::FromParts(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc)),
-              newYear);
-    EXPECT_EQ(TimeHelper::ToUnixTimestamp(DateTime::FromParts(2024, 1, 1, 8, 0, 0, DateTimeKind::Local)),
-              newYear + 28800 - Offset());
+    EXPECT_EQ(
+        TimeHelper::ToUnixTimestamp(DateTime::FromParts(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc)),
+        newYear);
+    EXPECT_EQ(
+        TimeHelper::ToUnixTimestamp(DateTime::FromParts(2024, 1, 1, 8, 0, 0, DateTimeKind::Local)),
+        newYear + 28800 - Offset());
     EXPECT_EQ(TimeHelper::ToUnixTimestamp(DateTime::FromParts(2024, 1, 1, 8, 0, 0)),
               newYear + 28800 - Offset());  // unspecified reads as local
     // Before 1970-01-01 00:00 UTC: 0.
-    EXPECT_EQ(TimeHelper::ToUnixTimestamp(DateTime::FromParts(1970, 1, 1, 7, 0, 0, DateTimeKind::Local)),
-              Offset() == 28800 ? 0 : 7 * 3600);
-    EXPECT_EQ(TimeHelper::ToUnixTimestamp(DateTime::FromParts(1969, 12, 31, 23, 0, 0, DateTimeKind::Utc)), 0);
+    EXPECT_EQ(
+        TimeHelper::ToUnixTimestamp(DateTime::FromParts(1970, 1, 1, 7, 0, 0, DateTimeKind::Local)),
+        Offset() == 28800 ? 0 : 7 * 3600);
+    EXPECT_EQ(
+        TimeHelper::ToUnixTimestamp(DateTime::FromParts(1969, 12, 31, 23, 0, 0, DateTimeKind::Utc)),
+        0);
     EXPECT_EQ(TimeHelper::ToUnixTimestamp(DateTime::MinValue()), 0);
 }
 
