@@ -7,31 +7,31 @@
 
 namespace {
 
-enum class SpecKind { General, Fixed, Custom };
+enum class SpecifierKind { General, Fixed, Custom };
 
-struct Spec {
-    SpecKind kind = SpecKind::General;
+struct Specifier {
+    SpecifierKind kind = SpecifierKind::General;
     int decimals = 0;
 };
 
-Spec ParseSpec(std::string_view s) {
+Specifier ParseSpecifier(std::string_view s) {
     if (s.empty()) return {};
     if (s[0] == 'F' || s[0] == 'f') {
-        if (s.size() == 1) return {SpecKind::Fixed, 2};
-        if (s.size() == 2 && s[1] >= '0' && s[1] <= '3') return {SpecKind::Fixed, s[1] - '0'};
+        if (s.size() == 1) return {SpecifierKind::Fixed, 2};
+        if (s.size() == 2 && s[1] >= '0' && s[1] <= '3') return {SpecifierKind::Fixed, s[1] - '0'};
     }
-    if (NumberFormat::IsCustomPattern(s)) return {SpecKind::Custom, 0};
+    if (NumberFormat::IsCustomPattern(s)) return {SpecifierKind::Custom, 0};
     throw FormatError("Unsupported format specifier \"" + std::string(s) + "\"");
 }
 
-std::string FormatNumber(const DecimalDigits& digits, int precision, const Spec& spec,
-                         std::string_view specText) {
-    switch (spec.kind) {
-        case SpecKind::Fixed:
-            return NumberFormat::Fixed(digits, spec.decimals);
-        case SpecKind::Custom:
-            return NumberFormat::Custom(digits, specText);
-        case SpecKind::General:
+std::string FormatNumber(const DecimalDigits& digits, int precision, const Specifier& parsed,
+                         std::string_view pattern) {
+    switch (parsed.kind) {
+        case SpecifierKind::Fixed:
+            return NumberFormat::Fixed(digits, parsed.decimals);
+        case SpecifierKind::Custom:
+            return NumberFormat::Custom(digits, pattern);
+        case SpecifierKind::General:
             break;
     }
     return NumberFormat::General(digits, precision);
@@ -40,7 +40,7 @@ std::string FormatNumber(const DecimalDigits& digits, int precision, const Spec&
 }  // namespace
 
 std::string FormatArg::ToText(std::string_view specifier) const {
-    const Spec spec = ParseSpec(specifier);
+    const Specifier parsed = ParseSpecifier(specifier);
     // Wide enough that an integer is never written in exponent form.
     constexpr int kIntegerPrecision = 21;
     return std::visit(
@@ -51,14 +51,14 @@ std::string FormatArg::ToText(std::string_view specifier) const {
             } else if constexpr (std::is_same_v<V, bool>) {
                 return v ? "True" : "False";
             } else if constexpr (std::is_same_v<V, float>) {
-                return FormatNumber(DecimalDigits::FromFloat(v), 7, spec, specifier);
+                return FormatNumber(DecimalDigits::FromFloat(v), 7, parsed, specifier);
             } else if constexpr (std::is_same_v<V, double>) {
-                return FormatNumber(DecimalDigits::FromDouble(v), 15, spec, specifier);
+                return FormatNumber(DecimalDigits::FromDouble(v), 15, parsed, specifier);
             } else if constexpr (std::is_same_v<V, int64_t>) {
-                return FormatNumber(DecimalDigits::FromInteger(v), kIntegerPrecision, spec,
+                return FormatNumber(DecimalDigits::FromInteger(v), kIntegerPrecision, parsed,
                                     specifier);
             } else {
-                return FormatNumber(DecimalDigits::FromUnsigned(v), kIntegerPrecision, spec,
+                return FormatNumber(DecimalDigits::FromUnsigned(v), kIntegerPrecision, parsed,
                                     specifier);
             }
         },
