@@ -1,5 +1,7 @@
 #include "core/CoreReset.h"
 
+#include "core/Clock.h"
+#include "core/LanguageManager.h"
 #include "core/ObjectPool.h"
 #include "core/Observable.h"
 #include "platform/PlatformReset.h"
@@ -8,4 +10,6 @@ void ResetCoreForTests() {
     platform::ResetPlatformForTests();
     Observable::ResetForTests();
     ObjectPool::ResetForTests();
+    Clock::ResetForTests();
+    LanguageManager::ResetForTests();
 }
