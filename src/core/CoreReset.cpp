@@ -1,5 +1,8 @@
 #include "core/CoreReset.h"
 
+#include "core/EventDispatcher.h"
+#include "core/Global.h"
+#include "core/MEventSystem.h"
 #include "core/ObjectPool.h"
 #include "core/Observable.h"
 #include "platform/PlatformReset.h"
@@ -8,4 +11,7 @@ void ResetCoreForTests() {
     platform::ResetPlatformForTests();
     Observable::ResetForTests();
     ObjectPool::ResetForTests();
+    Global::ResetForTests();
+    EventDispatcher::ResetForTests();
+    MEventSystem::ResetForTests();
 }
