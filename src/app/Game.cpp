@@ -72,7 +72,8 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
         if (gInterrupted || platform::FrameDriver::QuitRequested()) break;
         platform::FrameDriver::Step(options.dt);
         if (Global::StartUpFailed()) {
-            platform::Log::Error("kelvaro: quitting, the start-up failed in " + Global::StartUpError());
+            platform::Log::Error("kelvaro: quitting, the start-up failed in " +
+                                 Global::StartUpError());
             exitCode = 1;
             break;
         }

@@ -77,7 +77,8 @@ template <> struct EventSignature<EventsType::OnBuyShop> : EventArgList<ShopData
 template <> struct EventSignature<EventsType::OnCheckBless> : EventArgList<bool, TextArg> {};
 template <> struct EventSignature<EventsType::OnCheckBag> : EventArgList<BagData*> {};
 template <> struct EventSignature<EventsType::OnRefreshRoleSkeleton> : EventArgList<> {};
-template <> struct EventSignature<EventsType::OnClickGene> : EventArgList<int32_t, TextArg, int32_t> {};
+template <> struct EventSignature<EventsType::OnClickGene>
+    : EventArgList<int32_t, TextArg, int32_t> {};
 template <> struct EventSignature<EventsType::OnBattleNpcAnimator> : EventArgList<BattleNpc*> {};
 template <> struct EventSignature<EventsType::OnShowBattleBtn> : EventArgList<bool> {};
 template <> struct EventSignature<EventsType::OnSellingClick> : EventArgList<int32_t> {};

@@ -20,7 +20,9 @@ void MEventSystem::MEHandle::init(std::string_view handleKey, const CallBack& ha
     isAlive = true;
 }
 
-bool MEventSystem::MEHandle::fire(MEventArgs* args) const { return callBack ? callBack(args) : false; }
+bool MEventSystem::MEHandle::fire(MEventArgs* args) const {
+    return callBack ? callBack(args) : false;
+}
 
 MEventSystem& MEventSystem::getInstance() {
     std::unique_ptr<MEventSystem>& inst = Instance();

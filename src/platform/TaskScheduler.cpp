@@ -52,7 +52,8 @@ void Sweep() {
 uint64_t AddWait(Wait wait) {
     SchedulerState& s = State();
     if (s.hookId == 0) {
-        s.hookId = FrameDriver::AddHook(FramePhase::AfterUpdate, [] { TaskScheduler::ResumeDue(); });
+        s.hookId =
+            FrameDriver::AddHook(FramePhase::AfterUpdate, [] { TaskScheduler::ResumeDue(); });
     }
     wait.id = s.nextWaitId++;
     wait.frame = Time::FrameCount();

@@ -212,7 +212,8 @@ TEST_F(StartUpTest, PauseAndResumeReachEverySystemInRegistrationOrder) {
     }
     Trace got;
     for (const Sight& sight : gSights) {
-        if (sight.call == "pause" || sight.call == "resume") got.push_back(sight.call + " " + sight.system);
+        if (sight.call == "pause" || sight.call == "resume")
+            got.push_back(sight.call + " " + sight.system);
     }
     EXPECT_EQ(got, expected);
 }

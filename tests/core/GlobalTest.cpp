@@ -44,7 +44,8 @@ public:
     }
     void RegisterEvents() override {
         Record("RegisterEvents");
-        if (gBehaviour[N].failAt == FailAt::RegisterEvents) throw std::runtime_error("events broke");
+        if (gBehaviour[N].failAt == FailAt::RegisterEvents)
+            throw std::runtime_error("events broke");
     }
     void StartSystem() override {
         BaseSystem::StartSystem();
@@ -94,7 +95,8 @@ protected:
     static StartUpList ThreeGroups() {
         StartUpList list;
         list.groups = {
-            {SystemEntry::Of<TestSystem<1>>(gShortcut1), SystemEntry::Of<TestSystem<2>>(gShortcut2)},
+            {SystemEntry::Of<TestSystem<1>>(gShortcut1),
+             SystemEntry::Of<TestSystem<2>>(gShortcut2)},
             {SystemEntry::Of<TestSystem<3>>()},
             {SystemEntry::Of<TestSystem<4>>(), SystemEntry::Of<TestSystem<5>>()},
         };
@@ -258,7 +260,8 @@ TEST_F(GlobalTest, StartSystemAsyncRunsOnWithoutHoldingTheStartUpAndItsFailureIs
     EXPECT_TRUE(log.Contains(LogLevel::Error, "fire-and-forget task: async broke"));
     // System 1's wait resumes in frame 2, after the start-up's own wait: the start-up was
     // started first.
-    auto resumed = std::find(gTrace.begin(), gTrace.end(), "1 StartSystemAsync resumed f2 (visible)");
+    auto resumed =
+        std::find(gTrace.begin(), gTrace.end(), "1 StartSystemAsync resumed f2 (visible)");
     auto group2 = std::find(gTrace.begin(), gTrace.end(), "3 StartSystemAsync f2");
     ASSERT_NE(resumed, gTrace.end());
     EXPECT_EQ(resumed, group2 + 1);
