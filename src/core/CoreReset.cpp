@@ -1,7 +1,10 @@
 #include "core/CoreReset.h"
 
 #include "core/Clock.h"
+#include "core/EventDispatcher.h"
+#include "core/Global.h"
 #include "core/LanguageManager.h"
+#include "core/MEventSystem.h"
 #include "core/ObjectPool.h"
 #include "core/Observable.h"
 #include "platform/PlatformReset.h"
@@ -12,4 +15,7 @@ void ResetCoreForTests() {
     ObjectPool::ResetForTests();
     Clock::ResetForTests();
     LanguageManager::ResetForTests();
+    Global::ResetForTests();
+    EventDispatcher::ResetForTests();
+    MEventSystem::ResetForTests();
 }

@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/App.h"
 #include "core/LanguageManager.h"
 #include "core/Observable.h"
 #include "platform/Component.h"
@@ -7,5 +8,6 @@
 
 void RegisterCoreTypes() {
     platform::TypeFactory<platform::Component>::Register<Observable>("Observable");
+    platform::TypeFactory<platform::Component>::Register<App>("App");
     platform::TypeFactory<platform::Component>::Register<LanguageManager>("LanguageManager");
 }
