@@ -5,8 +5,12 @@
 #include <csignal>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "app/StartUp.h"
+#include "core/App.h"
 #include "core/CoreTypes.h"
+#include "core/Global.h"
 #include "core/Observable.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -15,6 +19,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/TaskScheduler.h"
 
 namespace {
 
@@ -38,16 +43,21 @@ bool StartPlatform(const CommandLine& options) {
 
 }  // namespace
 
-void BuildFirstScene() {
+void BuildFirstScene(StartUpList startUpList) {
     RegisterCoreTypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);
+
+    Global::SetStartUpList(std::move(startUpList));
+    platform::GameObject::Create("App")->AddComponent<App>();
 }
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& options) { return RunGame(options, MakeStartUpList()); }
+
+int RunGame(const CommandLine& options, StartUpList startUpList) {
     if (!StartPlatform(options)) return 1;
-    BuildFirstScene();
+    BuildFirstScene(std::move(startUpList));
     platform::Log::Info("kelvaro: running headless");
 
     std::signal(SIGINT, OnSignal);
@@ -57,15 +67,23 @@ int RunGame(const CommandLine& options) {
     const bool paced = !options.frames.has_value();
     const auto step = std::chrono::duration<double>(options.dt);
     auto next = std::chrono::steady_clock::now();
+    int exitCode = 0;
     for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (gInterrupted || platform::FrameDriver::QuitRequested()) break;
         platform::FrameDriver::Step(options.dt);
+        if (Global::StartUpFailed()) {
+            platform::Log::Error("kelvaro: quitting, the start-up failed in " +
+                                 Global::StartUpError());
+            exitCode = 1;
+            break;
+        }
         if (paced) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             std::this_thread::sleep_until(next);
         }
     }
     platform::FrameDriver::NotifyQuit();
+    platform::TaskScheduler::DestroyAll();
     platform::Scene::DestroyAll();
-    return 0;
+    return exitCode;
 }

@@ -9,11 +9,14 @@
 #include "platform/RewardedVideoSdk.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/TaskScheduler.h"
 #include "platform/Time.h"
 
 namespace platform {
 
 void ResetPlatformForTests() {
+    // First: a pending task may hold scene objects and frame hooks.
+    TaskScheduler::ResetForTests();
     Scene::ResetForTests();
     FrameDriver::ResetForTests();
     Time::ResetForTests();

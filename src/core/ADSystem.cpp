@@ -1,0 +1,3 @@
+#include "core/ADSystem.h"
+
+void ADSystem::StartSystem() { BaseSystem::StartSystem(); }
