@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/GameStateSource.h"
 #include "app/StartUp.h"
 #include "core/App.h"
 #include "core/CoreTypes.h"
@@ -53,7 +54,10 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::GameObject::Create("App")->AddComponent<App>();
 }
 
-int RunGame(const CommandLine& options) { return RunGame(options, MakeStartUpList()); }
+int RunGame(const CommandLine& options) {
+    GameStateSource::Install();
+    return RunGame(options, MakeStartUpList());
+}
 
 int RunGame(const CommandLine& options, StartUpList startUpList) {
     if (!StartPlatform(options)) return 1;

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/EventDispatcher.h"
+#include "core/GameDynamicProp.h"
 #include "core/Global.h"
 #include "core/LanguageManager.h"
 #include "core/MEventSystem.h"
@@ -18,4 +19,5 @@ void ResetCoreForTests() {
     Global::ResetForTests();
     EventDispatcher::ResetForTests();
     MEventSystem::ResetForTests();
+    GameDynamicProp::ResetForTests();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/AppendLog.h"
 #include "platform/FileSystem.h"
+#include "platform/FrameDriver.h"
 #include "platform/Guid.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -81,6 +82,7 @@ void AnalyticsSdk::Start(const std::string& project, const std::string& serverUr
     }
     s.distinctId = s.deviceId;
     s.started = true;
+    FrameDriver::AddHook(FramePhase::Quit, [] { AnalyticsSdk::NotifyAppEnd(); });
 }
 
 bool AnalyticsSdk::IsStarted() { return State().started; }

@@ -25,7 +25,7 @@ CrashState& State() {
 }
 
 void Report(std::string_view where, std::string_view what) {
-    std::string line = std::to_string(Time::UnscaledTime()) + " " + State().appId + " ";
+    std::string line = std::to_string(Time::UnscaledTime()) + " ";
     line += where;
     line += ": ";
     line += what;

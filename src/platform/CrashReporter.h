@@ -1,7 +1,8 @@
 // Our stand-in for a crash reporter. Once its handler is enabled, every failure caught at a
 // boundary (frame loop, timer walk, fire-and-forget task: Log::Exception) and a terminate are
 // appended to crash.log in the data folder, one line each:
-//   <unscaled time> <app id> <where>: <what>
+//   <unscaled time> <where>: <what>
+// The app id is a setting of the reporter and is never written or logged.
 #pragma once
 
 #include <filesystem>

@@ -1,9 +1,16 @@
 #include "platform/PlatformReset.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "platform/AnalyticsSdk.h"
 #include "platform/CrashReporter.h"
 #include "platform/FrameDriver.h"
 #include "platform/Input.h"
+#include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/RewardedVideoSdk.h"
@@ -23,6 +30,11 @@ void ResetPlatformForTests() {
     Input::ResetForTests();
     PlayerPrefs::ResetForTests();
     Random::InitState(12345);
+    // Tests write saves, logs and preferences to a scratch folder of their own, never the user's.
+    std::error_code ec;
+    auto scratch = std::filesystem::temp_directory_path(ec) / ("kelvaro-tests-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch, ec);
+    Paths::SetDataDir(scratch);
     Settings::ResetForTests();
     RewardedVideoSdk::ResetForTests();
     AnalyticsSdk::ResetForTests();

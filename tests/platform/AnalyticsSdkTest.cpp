@@ -103,7 +103,8 @@ TEST_F(AnalyticsSdkTest, CrashReporterRecordsBoundaryFailures) {
     Log::Exception("Observable.Update", std::runtime_error("boom"));
     Log::Error("a plain error is no crash");
     auto text = FileSystem::ReadFile(CrashReporter::CrashLogFile()).value();
-    EXPECT_NE(text.find("3a9f0c7e21 Observable.Update: boom"), std::string::npos);
+    EXPECT_NE(text.find(" Observable.Update: boom"), std::string::npos);
+    EXPECT_EQ(text.find("3a9f0c7e21"), std::string::npos);
     EXPECT_EQ(text.find("plain error"), std::string::npos);
 }
 
