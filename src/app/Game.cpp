@@ -5,8 +5,13 @@
 #include <csignal>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "app/GameStateSource.h"
+#include "app/StartUp.h"
+#include "core/App.h"
 #include "core/CoreTypes.h"
+#include "core/Global.h"
 #include "core/Observable.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -16,6 +21,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/TaskScheduler.h"
 #include "platform/UIRuntime.h"
 
 namespace {
@@ -40,18 +46,26 @@ bool StartPlatform(const CommandLine& options) {
 
 }  // namespace
 
-void BuildFirstScene() {
+void BuildFirstScene(StartUpList startUpList) {
     platform::RegisterPlatformTypes();
     platform::UIRuntime::Start();
     RegisterCoreTypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);
+
+    Global::SetStartUpList(std::move(startUpList));
+    platform::GameObject::Create("App")->AddComponent<App>();
 }
 
 int RunGame(const CommandLine& options) {
+    GameStateSource::Install();
+    return RunGame(options, MakeStartUpList());
+}
+
+int RunGame(const CommandLine& options, StartUpList startUpList) {
     if (!StartPlatform(options)) return 1;
-    BuildFirstScene();
+    BuildFirstScene(std::move(startUpList));
     platform::Log::Info("kelvaro: running headless");
 
     std::signal(SIGINT, OnSignal);
@@ -61,15 +75,23 @@ int RunGame(const CommandLine& options) {
     const bool paced = !options.frames.has_value();
     const auto step = std::chrono::duration<double>(options.dt);
     auto next = std::chrono::steady_clock::now();
+    int exitCode = 0;
     for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (gInterrupted || platform::FrameDriver::QuitRequested()) break;
         platform::FrameDriver::Step(options.dt);
+        if (Global::StartUpFailed()) {
+            platform::Log::Error("kelvaro: quitting, the start-up failed in " +
+                                 Global::StartUpError());
+            exitCode = 1;
+            break;
+        }
         if (paced) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             std::this_thread::sleep_until(next);
         }
     }
     platform::FrameDriver::NotifyQuit();
+    platform::TaskScheduler::DestroyAll();
     platform::Scene::DestroyAll();
-    return 0;
+    return exitCode;
 }

@@ -3,10 +3,16 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/StartUp.h"
+#include "core/StartUpList.h"
 
-// The process exit code: 0 after a normal end, 1 when the start-up failed.
+// The process exit code: 0 after a normal end, 1 when the start-up failed (the failure is logged
+// with the system's name; the systems already added still get the quit notification).
 int RunGame(const CommandLine& options);
+// The same with another start-up list (tests).
+int RunGame(const CommandLine& options, StartUpList startUpList);
 
-// The first scene: the platform's types and UI frame hooks, and the node holding the game's
-// clock (Observable).
-void BuildFirstScene();
+// The first scene: the platform's component types and UI frame hooks, the node holding the game's
+// clock (Observable) and, beside it, the node of App, which runs the given start-up list when the
+// first frame starts it.
+void BuildFirstScene(StartUpList startUpList = MakeStartUpList());

@@ -1,5 +1,11 @@
 #include "core/CoreReset.h"
 
+#include "core/Clock.h"
+#include "core/EventDispatcher.h"
+#include "core/GameDynamicProp.h"
+#include "core/Global.h"
+#include "core/LanguageManager.h"
+#include "core/MEventSystem.h"
 #include "core/ObjectPool.h"
 #include "core/Observable.h"
 #include "platform/PlatformReset.h"
@@ -8,4 +14,10 @@ void ResetCoreForTests() {
     platform::ResetPlatformForTests();
     Observable::ResetForTests();
     ObjectPool::ResetForTests();
+    Clock::ResetForTests();
+    LanguageManager::ResetForTests();
+    Global::ResetForTests();
+    EventDispatcher::ResetForTests();
+    MEventSystem::ResetForTests();
+    GameDynamicProp::ResetForTests();
 }

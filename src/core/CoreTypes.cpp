@@ -1,9 +1,13 @@
 #include "core/CoreTypes.h"
 
+#include "core/App.h"
+#include "core/LanguageManager.h"
 #include "core/Observable.h"
 #include "platform/Component.h"
 #include "platform/TypeFactory.h"
 
 void RegisterCoreTypes() {
     platform::TypeFactory<platform::Component>::Register<Observable>("Observable");
+    platform::TypeFactory<platform::Component>::Register<App>("App");
+    platform::TypeFactory<platform::Component>::Register<LanguageManager>("LanguageManager");
 }

@@ -88,6 +88,7 @@ void FrameDriver::NotifyQuit() {
     if (State().quitSent) return;
     State().quitSent = true;
     Scene::SendQuit();
+    RunHooks(FramePhase::Quit);
 }
 
 void FrameDriver::NotifyPause(bool paused) { Scene::SendPause(paused); }

@@ -21,7 +21,8 @@
 
 namespace platform {
 
-enum class FramePhase { AfterUpdate, AfterLateUpdate };
+// Quit hooks run once, in NotifyQuit, after every behaviour heard the quit.
+enum class FramePhase { AfterUpdate, AfterLateUpdate, Quit };
 
 class FrameDriver {
 public:

@@ -13,9 +13,15 @@ struct SinkEntry {
     Log::Sink sink;
 };
 
+struct ExceptionSinkEntry {
+    int id;
+    Log::ExceptionSink sink;
+};
+
 struct LogState {
     std::mutex mutex;
     std::vector<SinkEntry> sinks;
+    std::vector<ExceptionSinkEntry> exceptionSinks;
     int nextId = 1;
     int captures = 0;
 };
@@ -56,17 +62,43 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (const SinkEntry& e : s.sinks) e.sink(level, text);
 }
 
-void Log::Exception(std::string_view where, const std::exception& e) {
+namespace {
+
+void ReportException(std::string_view where, std::string_view what) {
     std::string text(where);
     text += ": ";
-    text += e.what();
-    Error(text);
+    text += what;
+    Log::Error(text);
+    LogState& s = GlobalState();
+    std::vector<ExceptionSinkEntry> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        sinks = s.exceptionSinks;
+    }
+    // Outside the lock: an exception sink may log.
+    for (const ExceptionSinkEntry& e : sinks) e.sink(where, what);
 }
 
-void Log::UnknownException(std::string_view where) {
-    std::string text(where);
-    text += ": unknown error";
-    Error(text);
+}  // namespace
+
+void Log::Exception(std::string_view where, const std::exception& e) {
+    ReportException(where, e.what());
+}
+
+void Log::UnknownException(std::string_view where) { ReportException(where, "unknown error"); }
+
+int Log::AddExceptionSink(ExceptionSink sink) {
+    LogState& s = GlobalState();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.exceptionSinks.push_back({id, std::move(sink)});
+    return id;
+}
+
+void Log::RemoveExceptionSink(int id) {
+    LogState& s = GlobalState();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.exceptionSinks, [id](const ExceptionSinkEntry& e) { return e.id == id; });
 }
 
 int Log::AddSink(Sink sink) {

@@ -42,6 +42,12 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
+    // Sinks that see only the failures caught at a boundary (Exception, UnknownException), with
+    // where they were caught and what they were: the crash reporter's feed.
+    using ExceptionSink = std::function<void(std::string_view where, std::string_view what)>;
+    static int AddExceptionSink(ExceptionSink sink);
+    static void RemoveExceptionSink(int id);
+
     // Records every line logged during its life.
     class Capture {
     public:

@@ -1,0 +1,216 @@
+// The root of the battle engine: two camps of units, rounds, the per-frame tick, the engine's event
+// dispatch, unit queries, target selection, the normal-attack road and the damage pipeline.
+//
+// Contract:
+// - Pure logic. Units are seen only through IUnit and are owned by the caller; reports go only to
+//   View (none: nothing is reported). Main thread only.
+// - The owner calls OnUpdate once per frame with the frame's scaled time. It does nothing while
+//   paused or between rounds; otherwise it runs the battle timer list, then every unit's update.
+// - Camps keep their units in the order they were added. A unit stays in its camp until it is
+//   removed, also while dead: every query includes dead units unless it says otherwise. Walks over
+//   units go over a list taken before the first call, so units added or removed meanwhile do not
+//   disturb them.
+// - Event dispatch is not re-entrant: an event raised while another is being dispatched is
+//   dropped, not queued. Dead units get no events.
+// - A damage raised while another is processed waits, and is processed after it, in arrival order,
+//   within the same call. A waiting damage whose unit died meanwhile is dropped without holding
+//   up the ones behind it; the waiting damages are dropped when a round ends.
+// - Attacks and damages are ignored between rounds. The engine never lowers a damaged unit's HP:
+//   the view receives every processed damage and decides.
+// - Nothing raises: refusals give an empty result (results that may be "none" are empty vectors)
+//   and bad input is ignored.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/AttackDamageType.h"
+#include "battle/AttackInfo.h"
+#include "battle/BattleSearchStateFilter.h"
+#include "battle/BattleSearchTargetScope.h"
+#include "battle/CampType.h"
+#include "battle/DamageInfo.h"
+#include "battle/DamageSource.h"
+#include "battle/EquipEffectObj.h"
+#include "battle/EventType.h"
+#include "battle/ITargetSelector.h"
+#include "battle/SelectTargetFilter.h"
+#include "battle/SelectTargetType.h"
+#include "battle/Timer.h"
+#include "battle/TriggerInfo.h"
+
+class BuffData;
+class IBattleView;
+class IUnit;
+
+class Battlefield : public ITargetSelector {
+public:
+    using UnitPredicate = std::function<bool(IUnit*)>;
+    using UnitCallback = std::function<void(IUnit*)>;
+    // An ordering of units: true when the first goes before the second.
+    using UnitOrder = bool (*)(IUnit*, IUnit*);
+
+    Battlefield();
+    ~Battlefield() override;
+    Battlefield(const Battlefield&) = delete;
+    Battlefield& operator=(const Battlefield&) = delete;
+
+    // --- Rounds and the tick -------------------------------------------------------------------
+
+    // Raises RoundStart on every unit, then marks the round started.
+    void StartRound();
+    // Marks the round ended, drops the waiting damages, then raises RoundEnd on every unit.
+    void EndRound();
+    void OnUpdate(float deltaTime);
+    // The once-a-second pass of the enemy camp's skills. The tick does not call it.
+    void OnSecondUpdate(float deltaTime);
+
+    bool IsStart() const { return _isStart; }
+    bool IsPause() const { return _isPause; }
+    void SetIsPause(bool isPause) { _isPause = isPause; }
+    ::Timer& Timer() { return _timer; }
+    ITargetSelector* TargetSelector() const { return _targetSelector; }
+    void SetTargetSelector(ITargetSelector* selector) { _targetSelector = selector; }
+    IBattleView* View() const { return _view; }
+    void SetView(IBattleView* view) { _view = view; }
+    // The shared attack record; it keeps the last attack's values until the next attack.
+    ::AttackInfo& AttackInfo() { return _attackInfo; }
+    // The damage record being processed or, between damages, the last one processed.
+    ::DamageInfo& DamageInfo() { return *_damageInfo; }
+
+    // --- Units -------------------------------------------------------------------------------
+
+    // A unit already in its camp stays there once.
+    void AddUnit(IUnit* unit);
+    // Takes the unit out of its camp and drops its trigger rules (without resetting them); true
+    // when it was in its camp.
+    bool RemoveUnit(IUnit* unit);
+    // Raises Dead on the unit, removes it, then drops its equipment records.
+    void DeadUnit(IUnit* unit);
+    // Clears every unit, then forgets them all.
+    void ClearUnits();
+
+    // Units of the camp (All: Player then Enemy) that pass the predicate, dead ones included.
+    std::vector<IUnit*> GetUnits(CampType camp, const UnitPredicate& predicate = {}) const;
+    std::vector<IUnit*> GetEnemies(CampType camp, const UnitPredicate& predicate = {}) const;
+    int32_t GetUnitCount(CampType camp) const;
+    int32_t GetEnemiesCount(CampType camp) const;
+    // Player -> Enemy, anything else -> Player.
+    static CampType ToEnemyCampType(CampType camp);
+    static CampType GetEnemyCamp(CampType camp) { return ToEnemyCampType(camp); }
+    // Over the live camps: the callback must not add or remove units.
+    void ForeachUnits(const UnitCallback& callback) const;
+    void ForeachUnits(CampType camp, const UnitCallback& callback) const;
+    // Over a list taken first: the callback may add and remove units.
+    void ForeachUnitsSafe(const UnitCallback& callback) const;
+
+    // --- Events ------------------------------------------------------------------------------
+
+    // To every unit, camp by camp.
+    void OnTriggerEvent(EventType event);
+    // To one unit: its buffs (trigger, reset and remove timings), then its trigger rules.
+    void OnTriggerEvent(EventType event, IUnit* unit);
+    // To every other unit of the unit's camp; nothing when the unit is dead.
+    void OnTriggerEventByCamp(EventType event, IUnit* unit);
+    // Triggers every buff of the unit with that id, outside the event dispatch and its guard; also
+    // on dead units.
+    void OnTriggerBuff(int32_t buffId, IUnit* unit);
+    // Hands a string battle event to every unit's passive skills.
+    void OnTriggerBattleEvent(const std::string& eventId, const std::vector<IUnit*>& triggerUnits);
+
+    // --- Targets -----------------------------------------------------------------------------
+
+    // The first unit of the camp, dead or not; null when the camp is empty.
+    IUnit* GetDamageTarget(CampType camp) override;
+    std::vector<IUnit*> GetAttackTargets(const ::AttackInfo& record) override;
+    // Attack and damage targets: the whole side for Group (dead included), else the side's damage
+    // target. The side is the attacker's camp for Own, else the opposite camp.
+    std::vector<IUnit*> GetTargets(IUnit* attacker, SelectTargetType targetType,
+                                   AttackDamageType damageType);
+    // Filtered targets of skills, effects and rules. Self, Single, MaxHp, MinHp and Damage give
+    // their one unit when it exists and is alive, else nothing; any other filter gives the whole
+    // side, dead included.
+    std::vector<IUnit*> GetTargets(IUnit* user, SelectTargetFilter filter,
+                                   SelectTargetType targetType);
+    // The target search of configuration-table skills.
+    std::vector<IUnit*> GetBattleUnit(IUnit* user, BattleSearchTargetScope scope,
+                                      BattleSearchStateFilter stateFilter, int32_t count,
+                                      const std::vector<IUnit*>& currentTargets,
+                                      const std::vector<IUnit*>& triggerUnits);
+    // The camp's units (dead included), ordered when an order is given: none for a count of 0 or
+    // less, the first for 1, and every unit for 2 or more. The random flag changes nothing.
+    std::vector<IUnit*> GetIndexUnit(CampType camp, int32_t count, bool random,
+                                     UnitOrder order = nullptr) const;
+
+    // --- Attack and damage -------------------------------------------------------------------
+
+    // A normal attack: count passes over the targets, each raising the attack events and applying
+    // the attacker's "NormalAttack" stats effect to every target. Empty when no round runs, when
+    // the attacker is frozen, or when there are no targets.
+    std::vector<IUnit*> Attack(IUnit* attacker, int32_t damagePercent, int32_t count);
+    void Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind);
+    // The same amount to each attack target of the source's enemy side; returns those targets.
+    std::vector<IUnit*> Damage(IUnit* source, AttackDamageType damageType, int32_t amount,
+                               DamageSource kind);
+    // Poison: layers per cent of the target's HP_MAX, rounded up, as Buff damage without a source.
+    void DamageToxin(IUnit* target, int32_t layers);
+
+    // --- Trigger rules -----------------------------------------------------------------------
+
+    // Every installed rule of every unit, in installation order.
+    const std::vector<std::shared_ptr<TriggerInfo>>& Triggers() const { return _triggers; }
+    // Nothing when the set holds the rule already; a rule that fires at None fires at once.
+    void AddTrigger(const std::shared_ptr<TriggerInfo>& trigger);
+    // Fires the rule; a rule removed at Immediate leaves right after.
+    void OnTrigger(TriggerInfo& trigger);
+    // False when the set does not hold the rule; otherwise it leaves the set and is reset.
+    bool RemoveTrigger(TriggerInfo& trigger);
+    // Drops every equipment record of the unit (its rules leave with the unit).
+    void RemoveEquipObjs(IUnit* unit);
+
+private:
+    std::vector<IUnit*>* CampSet(CampType camp);
+    const std::vector<IUnit*>* CampSet(CampType camp) const;
+    // Appends the camp's units (All: Player then Enemy) to out.
+    void CollectUnits(CampType camp, std::vector<IUnit*>& out) const;
+
+    bool CanProcess(const ::DamageInfo& record) const;
+    void ProcessDamage(::DamageInfo* record);
+    void ProcessOne(::DamageInfo* record);
+    ::DamageInfo* TakeSpareRecord();
+    void ReleaseRecord(::DamageInfo* record);
+
+    ::Timer _timer;
+    ITargetSelector* _targetSelector = this;
+    IBattleView* _view = nullptr;
+    ::AttackInfo _attackInfo;
+    bool _isStart = false;
+    bool _isPause = false;
+    float _secondTimer = 0.0f;
+
+    // Camps hold a handful of units each, so a vector beats a hashed set for every operation here.
+    std::vector<IUnit*> _playerUnits;
+    std::vector<IUnit*> _enemyUnits;
+
+    // Every damage record ever made lives here; the others point into it.
+    std::vector<std::unique_ptr<::DamageInfo>> _damageRecords;
+    ::DamageInfo* _damageInfo = nullptr;
+    std::vector<::DamageInfo*> _spareDamageRecords;
+    std::deque<::DamageInfo*> _waitingDmgQueue;
+    bool _isDamaging = false;
+
+    std::vector<std::shared_ptr<TriggerInfo>> _triggers;
+    bool _isTriggeringEvent = false;
+    std::vector<EquipEffectObj> _equipEffects;
+
+    // Buffers reused by the walks so a steady frame does not allocate. The dispatch buffers are
+    // safe to share because dispatch never nests; the tick never nests either.
+    std::vector<IUnit*> _tickUnits;
+    std::vector<IUnit*> _dispatchUnits;
+    std::vector<std::shared_ptr<BuffData>> _dispatchBuffs;
+    std::vector<std::shared_ptr<TriggerInfo>> _dispatchTriggers;
+};

@@ -1,0 +1,3 @@
+#include "config/ConfigSystem.h"
+
+void ConfigSystem::RegisterEvents() {}

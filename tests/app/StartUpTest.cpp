@@ -1,0 +1,247 @@
+// The game's own start-up list, run headless. Each real system is created as a thin subclass
+// that notes every call it receives and what it could see of the registry at that moment; the
+// list itself (order, groups, types, shortcuts, first panel) is the game's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/StartUp.h"
+#include "config/ConfigSystem.h"
+#include "core/ADSystem.h"
+#include "core/AnalysisSystem.h"
+#include "core/AssetSystem.h"
+#include "core/CoreReset.h"
+#include "core/Global.h"
+#include "data/EasySaveSystem.h"
+#include "platform/FrameDriver.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/TypeName.h"
+#include "run/BagSystem.h"
+#include "run/BattleSystem.h"
+#include "screens/meta/GamePlaySystem.h"
+#include "screens/meta/GeneSystem.h"
+#include "ui/UISystem.h"
+
+using platform::Log;
+using platform::LogLevel;
+using Trace = std::vector<std::string>;
+
+namespace {
+
+// What a system saw of the registry during one of its calls.
+struct Sight {
+    std::string system;
+    std::string call;
+    int64_t frame;
+    bool selfFound;  // GetSystem<its own type>() was set
+    bool ui, cfg, assetSys;
+};
+
+std::vector<Sight> gSights;
+
+template <typename T>
+class Probe : public T {
+public:
+    Probe() { Note("ctor"); }
+    void RegisterEvents() override {
+        Note("RegisterEvents");
+        T::RegisterEvents();
+    }
+    void StartSystem() override {
+        Note("StartSystem");
+        T::StartSystem();
+    }
+    void OnAppQuit() override {
+        Note("OnAppQuit");
+        T::OnAppQuit();
+    }
+    void OnAppPause(bool isPause) override {
+        Note(isPause ? "pause" : "resume");
+        T::OnAppPause(isPause);
+    }
+
+private:
+    static void Note(const char* call) {
+        gSights.push_back({platform::TypeName(typeid(T)), call, platform::Time::FrameCount(),
+                           Global::GetSystem<T>() != nullptr, Global::UI != nullptr,
+                           Global::Cfg != nullptr, Global::AssetSys != nullptr});
+    }
+};
+
+template <typename T>
+std::pair<std::type_index, std::function<std::unique_ptr<BaseSystem>()>> ProbeOf() {
+    return {typeid(T), [] { return std::unique_ptr<BaseSystem>(new Probe<T>()); }};
+}
+
+// The game's list with every system probed; a system the probes do not know fails the test.
+StartUpList ProbedList() {
+    const std::map<std::type_index, std::function<std::unique_ptr<BaseSystem>()>> probes = {
+        ProbeOf<AssetSystem>(),    ProbeOf<UISystem>(),
+        ProbeOf<ConfigSystem>(),   ProbeOf<GameSystem::EasySaveSystem>(),
+        ProbeOf<AnalysisSystem>(), ProbeOf<GamePlaySystem>(),
+        ProbeOf<BattleSystem>(),   ProbeOf<BagSystem>(),
+        ProbeOf<GeneSystem>(),     ProbeOf<ADSystem>(),
+    };
+    StartUpList list = MakeStartUpList();
+    for (auto& group : list.groups) {
+        for (SystemEntry& entry : group) {
+            auto it = probes.find(entry.type);
+            if (it == probes.end()) throw std::logic_error("no probe for " + entry.name);
+            entry.create = it->second;
+        }
+    }
+    auto open = list.enterInitScene;
+    list.enterInitScene = [open]() -> platform::Task<> {
+        gSights.push_back({"first panel", "open", platform::Time::FrameCount(), false,
+                           Global::UI != nullptr, Global::Cfg != nullptr,
+                           Global::AssetSys != nullptr});
+        co_await open();
+    };
+    return list;
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreForTests();
+        gSights.clear();
+    }
+    void TearDown() override { ResetCoreForTests(); }
+
+    static void StepFrames(int count) {
+        for (int i = 0; i < count; ++i) platform::FrameDriver::Step(1.0f / 60.0f);
+    }
+
+    // "System call fN" for every call of that kind, in order.
+    static Trace Calls(const std::string& call) {
+        Trace out;
+        for (const Sight& s : gSights) {
+            if (s.call == call) out.push_back(s.system + " f" + std::to_string(s.frame));
+        }
+        return out;
+    }
+
+    static const Sight& SightOf(const std::string& system, const std::string& call) {
+        for (const Sight& s : gSights) {
+            if (s.system == system && s.call == call) return s;
+        }
+        throw std::logic_error("no " + call + " of " + system);
+    }
+};
+
+TEST_F(StartUpTest, TheTenSystemsArriveInThreeGroupsOneFrameApartThenTheTitlePanel) {
+    BuildFirstScene(ProbedList());
+    StepFrames(4);
+    Trace created = Calls("ctor");
+    created.push_back(Calls("open").at(0));
+    EXPECT_EQ(created, (Trace{"AssetSystem f1", "UISystem f1", "ConfigSystem f1",
+                              "EasySaveSystem f2", "AnalysisSystem f2", "GamePlaySystem f2",
+                              "BattleSystem f3", "BagSystem f3", "GeneSystem f3", "ADSystem f3",
+                              "first panel f3"}));
+    EXPECT_EQ(gSights.back().call, "open") << "the title panel opens after ADSystem";
+    ASSERT_NE(Global::UI, nullptr);
+    EXPECT_EQ(Global::UI->OpenedPanels(), (std::vector<UIPanelType>{UIPanelType::MainBg}));
+    EXPECT_EQ(Global::GetStartUpState(), Global::StartUpState::Done);
+
+    EXPECT_EQ(Global::AssetSys, Global::GetSystem<AssetSystem>());
+    EXPECT_EQ(Global::Cfg, Global::GetSystem<ConfigSystem>());
+    EXPECT_EQ(Global::EasySave, Global::GetSystem<GameSystem::EasySaveSystem>());
+    EXPECT_EQ(Global::analysisSys, Global::GetSystem<AnalysisSystem>());
+    EXPECT_EQ(Global::BattleSys, Global::GetSystem<BattleSystem>());
+    EXPECT_EQ(Global::ADSys, Global::GetSystem<ADSystem>());
+    EXPECT_NE(Global::GetSystem<BagSystem>(), nullptr);
+    EXPECT_NE(Global::GetSystem<GamePlaySystem>(), nullptr);
+    EXPECT_NE(Global::GetSystem<GeneSystem>(), nullptr);
+    EXPECT_EQ(Global::GetSystem<BaseSystem>(), nullptr);
+}
+
+TEST_F(StartUpTest, EachSystemSeesTheOnesBeforeItAndNotItself) {
+    BuildFirstScene(ProbedList());
+    StepFrames(3);
+
+    const Sight& uiCtor = SightOf("UISystem", "ctor");
+    EXPECT_FALSE(uiCtor.selfFound);
+    EXPECT_FALSE(uiCtor.ui);
+    EXPECT_TRUE(uiCtor.assetSys);
+
+    const Sight& cfgEvents = SightOf("ConfigSystem", "RegisterEvents");
+    EXPECT_FALSE(cfgEvents.selfFound);
+    EXPECT_FALSE(cfgEvents.cfg);
+    EXPECT_TRUE(cfgEvents.ui);
+
+    for (const char* reader : {"BattleSystem", "GeneSystem"}) {
+        SCOPED_TRACE(reader);
+        EXPECT_TRUE(SightOf(reader, "ctor").cfg) << "reads the tables in its constructor";
+    }
+    for (const Sight& s : gSights) {
+        if (s.call == "ctor" || s.call == "RegisterEvents" || s.call == "StartSystem") {
+            EXPECT_FALSE(s.selfFound) << s.system << " " << s.call;
+        }
+    }
+}
+
+TEST_F(StartUpTest, AQuitInTheFirstFrameReachesTheFirstGroupOnly) {
+    BuildFirstScene(ProbedList());
+    StepFrames(1);
+    platform::FrameDriver::NotifyQuit();
+    EXPECT_EQ(Calls("OnAppQuit"), (Trace{"AssetSystem f1", "UISystem f1", "ConfigSystem f1"}));
+}
+
+TEST_F(StartUpTest, PauseAndResumeReachEverySystemInRegistrationOrder) {
+    BuildFirstScene(ProbedList());
+    StepFrames(3);
+    platform::FrameDriver::NotifyPause(true);
+    platform::FrameDriver::NotifyPause(false);
+    const char* const order[] = {"AssetSystem",   "UISystem",       "ConfigSystem",
+                                 "EasySaveSystem", "AnalysisSystem", "GamePlaySystem",
+                                 "BattleSystem",   "BagSystem",      "GeneSystem",
+                                 "ADSystem"};
+    Trace expected;
+    for (const char* call : {"pause", "resume"}) {
+        for (const char* system : order) expected.push_back(std::string(call) + " " + system);
+    }
+    Trace got;
+    for (const Sight& sight : gSights) {
+        if (sight.call == "pause" || sight.call == "resume")
+            got.push_back(sight.call + " " + sight.system);
+    }
+    EXPECT_EQ(got, expected);
+}
+
+// A system that cannot start, for the failure path of the whole program.
+class BrokenSystem : public BaseSystem {
+public:
+    BrokenSystem() { throw std::runtime_error("table \"tbmonster\" is missing"); }
+};
+
+TEST_F(StartUpTest, AFailedStartUpQuitsTheGameWithExitCode1) {
+    StartUpList list = ProbedList();
+    list.groups[1].insert(list.groups[1].begin() + 1, SystemEntry::Of<BrokenSystem>());
+
+    CommandLine options;
+    options.headless = true;
+    options.frames = 10;
+    options.dataDir = std::filesystem::path(::testing::TempDir()) / "kelvaro-start-up-failure";
+    Log::Capture log;
+    EXPECT_EQ(RunGame(options, std::move(list)), 1);
+
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "start-up failed in BrokenSystem: table \"tbmonster\" is missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kelvaro: quitting"));
+    EXPECT_EQ(Calls("OnAppQuit"), (Trace{"AssetSystem f2", "UISystem f2", "ConfigSystem f2",
+                                         "EasySaveSystem f2"}))
+        << "the systems already added get the quit, and nothing after the broken one was added";
+    EXPECT_EQ(Calls("open").size(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "FakeUnit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Battlefield.h"
+
+using Battle::PropertyId;
+
+FakeUnit::FakeUnit(Battlefield* battle, CampType camp, std::string name, float hp)
+    : _battle(battle), _camp(camp), _name(std::move(name)) {
+    properties[PropertyId::HP] = hp;
+    properties[PropertyId::HP_MAX] = hp;
+}
+
+void FakeUnit::AddProperty(PropertyId id, float value) {
+    SetProperty(id, std::max(0.0f, GetProperty(id) + value));
+}
+
+float FakeUnit::GetProperty(PropertyId id) const {
+    auto it = properties.find(id);
+    return it == properties.end() ? 0.0f : it->second;
+}
+
+void FakeUnit::AddEffect(const QuarnConfig::SkillEffect*, const std::string& effectId,
+                         IUnit* source) {
+    effects.push_back({effectId, source});
+}
+
+void FakeUnit::OnTriggerBattleEvent(const std::string& eventId, const std::vector<IUnit*>&) {
+    battleEvents.push_back(eventId);
+}
+
+void FakeUnit::OnUpdate() {
+    ++updates;
+    if (onUpdate) onUpdate();
+}
+
+int32_t FakeUnit::CalcDamage(float percent) {
+    return static_cast<int32_t>(std::ceil(percent * 0.01f * GetProperty(PropertyId::ATTACK)));
+}
+
+int32_t FakeUnit::CalcDamage(const DamageInfo& record) {
+    if (scaleDamage) return scaleDamage(record);
+    const float scaled = static_cast<float>(record.baseDmg) *
+                         (1.0f + static_cast<float>(record.additionalPer) * 0.01f);
+    return static_cast<int32_t>(std::nearbyint(scaled));
+}
+
+void FakeUnit::ReBlood(float amount) {
+    heals.push_back(amount);
+    amount -= GetProperty(PropertyId::DE_REBLOOD_PER) * amount;
+    if (amount <= 0.0f) return;
+    AddProperty(PropertyId::HP, amount);
+    if (_battle != nullptr) _battle->OnTriggerEvent(EventType::ReBlood, this);
+}
+
+void FakeUnit::ReBloodPer(float percent) {
+    ReBlood(percent * 0.01f * GetProperty(PropertyId::HP_MAX));
+}
+
+void FakeUnit::Clear() {
+    ++clears;
+    for (const auto& buff : _buffGroup.Buffs()) _buffGroup.Remove(buff.get());
+}
