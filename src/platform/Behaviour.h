@@ -13,6 +13,8 @@
 //   behaviour, in the order they were enabled.
 // Within one frame, behaviours run in the order in which they were (last) enabled; activating a
 // subtree enables its behaviours depth first, parents before children, in component order.
+// A node made from a template or copied from a live node wakes only once it is complete: every
+// component of it exists, with its fields set, before the first Awake (NodeTemplate.h).
 // A hook that throws is logged; the other behaviours still run.
 #pragma once
 

@@ -12,8 +12,9 @@
 //     "components": [ { "type": "Image", "color": "#FFFFFF", "sprite": "UI/Common/Icon/gold" } ],
 //     "children": [ ...nodes... ] }
 //
-// A component is named by its type's name in TypeFactory<Component> and lists its fields by the
-// names its VisitFields gives them (FieldVisitor.h). References to nodes or components are node
+// A component is named by its type's name in TypeFactory<Component> ("type", so no field may
+// take that name: an image's kind is "imageType") and lists its fields by the names its
+// VisitFields gives them (FieldVisitor.h). References to nodes or components are node
 // paths from the template's root ("." is the root). Sprites are paths, or
 // { "atlas": "Atlas/Armor", "name": "1001_body" }; textures and fonts are paths.
 //

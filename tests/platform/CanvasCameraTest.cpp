@@ -37,9 +37,13 @@ TEST_F(CanvasCameraTest, TheRootCanvasKeepsItsReferenceHeightAndFollowsTheAspect
     };
     GameObject* root = NodeTemplate::Instantiate("Prefab/UI/UIRoot", nullptr);
     RectTransform* canvas = RootCanvas(root)->GetGameObject().GetRectTransform();
+    Screen::SetSafeArea({0, 40, 1080, 1800});
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 40, 1080, 1800));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Screen::SetSize(c.w, c.h);
+        // A new screen has no cut-outs until the front end says so.
+        EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, static_cast<float>(c.w), static_cast<float>(c.h)));
         ExpectNear(canvas->GetRect().Size(), c.canvasSize);
         // One canvas unit is one world unit, centred in front of the camera.
         EXPECT_NEAR(canvas->LossyScale().x, 1.0f, 1e-5f);
