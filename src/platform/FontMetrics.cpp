@@ -8,6 +8,11 @@ std::unique_ptr<TextMeasurer>& Installed() {
     return measurer;
 }
 
+int& GenerationCounter() {
+    static int generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 const TextMeasurer& FontMetrics::Measurer() {
@@ -18,8 +23,14 @@ const TextMeasurer& FontMetrics::Measurer() {
 
 void FontMetrics::SetMeasurer(std::unique_ptr<TextMeasurer> measurer) {
     Installed() = std::move(measurer);
+    ++GenerationCounter();
 }
 
-void FontMetrics::ResetForTests() { Installed().reset(); }
+int FontMetrics::Generation() { return GenerationCounter(); }
+
+void FontMetrics::ResetForTests() {
+    Installed().reset();
+    ++GenerationCounter();
+}
 
 }  // namespace platform

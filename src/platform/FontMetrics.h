@@ -13,6 +13,8 @@ public:
     static const TextMeasurer& Measurer();
     // Null puts the fixed metric back.
     static void SetMeasurer(std::unique_ptr<TextMeasurer> measurer);
+    // Changes whenever the measurer does, so remembered sizes know they are stale.
+    static int Generation();
     static void ResetForTests();
 };
 

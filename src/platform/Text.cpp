@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/FieldVisitor.h"
+#include "platform/FontMetrics.h"
 #include "platform/RectTransform.h"
 
 namespace platform {
@@ -26,7 +27,8 @@ std::vector<TextLine> Text::Lines() const { return TextGenerator::Layout(_text, 
 
 bool Text::Matches(const Measured& m, const TextSettings& s, bool useWidth) const {
     const TextSettings& o = m.settings;
-    return m.value >= 0.0f && m.text == _text && o.font == s.font && o.fontSize == s.fontSize &&
+    return m.value >= 0.0f && m.generation == FontMetrics::Generation() && m.text == _text &&
+           o.font == s.font && o.fontSize == s.fontSize &&
            o.style == s.style && o.lineSpacing == s.lineSpacing && o.richText == s.richText &&
            o.wrap == s.wrap && (!useWidth || !s.wrap || o.width == s.width);
 }
@@ -35,7 +37,7 @@ float Text::PreferredWidth() const {
     TextSettings s = SettingsAt(0.0f);
     s.wrap = false;
     if (!Matches(_width, s, false)) {
-        _width = {_text, s, TextGenerator::PreferredWidth(_text, s)};
+        _width = {_text, s, FontMetrics::Generation(), TextGenerator::PreferredWidth(_text, s)};
     }
     return _width.value;
 }
@@ -43,7 +45,7 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight() const {
     TextSettings s = Settings();
     if (!Matches(_height, s, true)) {
-        _height = {_text, s, TextGenerator::PreferredHeight(_text, s)};
+        _height = {_text, s, FontMetrics::Generation(), TextGenerator::PreferredHeight(_text, s)};
     }
     return _height.value;
 }

@@ -80,6 +80,7 @@ private:
     struct Measured {
         std::string text;
         TextSettings settings;
+        int generation = 0;
         float value = -1.0f;
     };
     bool Matches(const Measured& m, const TextSettings& s, bool useWidth) const;

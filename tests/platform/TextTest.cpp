@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontMetrics.h"
 #include "platform/RichText.h"
 #include "platform/Text.h"
 #include "platform/TextGenerator.h"
@@ -122,6 +123,16 @@ TEST_F(TextTest, ALabelMeasuresItselfAtItsOwnWidth) {
     text->SetLineSpacing(1.5f);
     EXPECT_EQ(text->Lines().size(), 1u);
     EXPECT_EQ(text->Lines()[0].height, 30.0f);
+
+    // The front end's own measurer replaces the fixed metric, and sizes follow at once.
+    struct Wide : TextMeasurer {
+        float Advance(char32_t, int size, FontStyle, const Font*) const override { return size; }
+        float LineHeight(int size, const Font*) const override { return size * 1.25f; }
+    };
+    text->SetText("ab");
+    EXPECT_EQ(text->PreferredWidth(), 20.0f);
+    FontMetrics::SetMeasurer(std::make_unique<Wide>());
+    EXPECT_EQ(text->PreferredWidth(), 40.0f);
 }
 
 }  // namespace
