@@ -132,6 +132,19 @@ Component* GameObject::AddComponent(std::type_index type) {
     return raw;
 }
 
+bool GameObject::DestroyComponent(Component* component) {
+    if (component == nullptr || component == _components[0].get() ||
+        dynamic_cast<Behaviour*>(component) != nullptr || component->AsGraphic() != nullptr ||
+        component->AsLayoutElement() != nullptr || component->AsLayoutController() != nullptr) {
+        return false;
+    }
+    auto it = std::find_if(_components.begin() + 1, _components.end(),
+                           [component](const auto& c) { return c.get() == component; });
+    if (it == _components.end()) return false;
+    _components.erase(it);
+    return true;
+}
+
 Component* GameObject::GetComponent(std::type_index type) const {
     for (const auto& c : _components) {
         if (std::type_index(typeid(*c)) == type) return c.get();

@@ -62,6 +62,10 @@ public:
     }
     // By a type registered in TypeFactory<Component>; null when it is not registered.
     Component* AddComponent(std::type_index type);
+    // Destroys a component of this node at once. Only plain components (no lifecycle hooks, no UI
+    // role that the frame's walks know of) can be taken away alone: false, and nothing changes,
+    // for the transform, a behaviour, a graphic or layout part, or a component of another node.
+    bool DestroyComponent(Component* component);
 
     template <typename T>
     T* GetComponent() const {

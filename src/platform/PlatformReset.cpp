@@ -8,11 +8,14 @@
 
 #include "platform/AnalyticsSdk.h"
 #include "platform/AssetCache.h"
+#include "platform/AssetPackages.h"
+#include "platform/Audio.h"
 #include "platform/CrashReporter.h"
 #include "platform/EventSystem.h"
 #include "platform/FontMetrics.h"
 #include "platform/FrameDriver.h"
 #include "platform/Input.h"
+#include "platform/PackagedFiles.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
@@ -30,7 +33,11 @@ namespace platform {
 void ResetPlatformForTests() {
     // First: a pending task may hold scene objects and frame hooks.
     TaskScheduler::ResetForTests();
+    // Next: background jobs write into the data folder, which is about to be emptied.
+    AssetPackages::ResetForTests();
+    PackagedFiles::ResetForTests();
     Scene::ResetForTests();
+    Audio::ResetForTests();
     FrameDriver::ResetForTests();
     Time::ResetForTests();
     Input::ResetForTests();

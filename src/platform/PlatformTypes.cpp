@@ -1,5 +1,7 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/AudioListener.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -40,6 +42,8 @@ void RegisterPlatformTypes() {
     F::Register<GridLayoutGroup>("GridLayoutGroup");
     F::Register<ContentSizeFitter>("ContentSizeFitter");
     F::Register<LayoutElement>("LayoutElement");
+    F::Register<AudioSource>("AudioSource");
+    F::Register<AudioListener>("AudioListener");
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 
 #include "platform/Log.h"
@@ -29,9 +30,19 @@ const nlohmann::json& LoadDefaults() {
     return *d;
 }
 
+std::map<std::string, std::string, std::less<>>& Overrides() {
+    static std::map<std::string, std::string, std::less<>> overrides;
+    return overrides;
+}
+
 }  // namespace
 
+void Settings::SetOverride(std::string_view key, std::string_view value) {
+    Overrides()[std::string(key)] = std::string(value);
+}
+
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {
+    if (auto it = Overrides().find(key); it != Overrides().end()) return it->second;
     if (PlayerPrefs::HasKey(key)) return PlayerPrefs::GetString(key, fallback);
     const nlohmann::json& defaults = LoadDefaults();
     auto it = defaults.find(std::string(key));
@@ -39,6 +50,9 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     return std::string(fallback);
 }
 
-void Settings::ResetForTests() { Defaults().reset(); }
+void Settings::ResetForTests() {
+    Defaults().reset();
+    Overrides().clear();
+}
 
 }  // namespace platform

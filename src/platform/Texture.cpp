@@ -39,4 +39,16 @@ std::shared_ptr<const Texture> Texture::Create(std::string name, int32_t width, 
     return texture;
 }
 
+std::shared_ptr<const Texture> Texture::FromPng(std::string name, std::filesystem::path file,
+                                               std::string_view bytes) {
+    auto size = PngInfo::ReadSize(bytes);
+    if (!size) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_path = std::move(name);
+    texture->_file = std::move(file);
+    texture->_width = size->width;
+    texture->_height = size->height;
+    return texture;
+}
+
 }  // namespace platform

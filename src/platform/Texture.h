@@ -18,6 +18,10 @@ public:
     // Null when the path names no readable PNG; a file that is not a PNG logs a warning.
     static std::shared_ptr<const Texture> Load(std::string_view path);
     static std::shared_ptr<const Texture> Create(std::string name, int32_t width, int32_t height);
+    // A texture of a PNG file outside the resources (the asset packages), from the file's bytes
+    // already read; null when they are not a PNG. Not cached here.
+    static std::shared_ptr<const Texture> FromPng(std::string name, std::filesystem::path file,
+                                                  std::string_view bytes);
 
     const std::string& Path() const { return _path; }
     const std::filesystem::path& File() const { return _file; }
