@@ -38,6 +38,8 @@ std::string UsageText() {
            "  --data-dir DIR       where saves, preferences and caches go\n"
            "                       (default: $XDG_DATA_HOME/kelvaro)\n"
            "  --assets DIR         the asset root (default: the source tree's assets/)\n"
+           "  --update-server URL  the hot-update server for this run, an http:// or https://\n"
+           "                       address ending in /pre/Android (default: the setting)\n"
            "  --help               show this text\n";
 }
 
@@ -104,6 +106,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail("--assets needs a folder");
             r.options.assets = v;
+        } else if (arg == "--update-server") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--update-server needs an address");
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+                return fail("--update-server must be an http:// or https:// address (got '" + v + "')");
+            }
+            r.options.updateServer = v;
         } else {
             return fail("unknown option '" + args[i] + "'");
         }

@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
+    // The hot-update server for this run ("http://host:port/pre/Android").
+    std::optional<std::string> updateServer;
 };
 
 struct CommandLineResult {

@@ -10,9 +10,14 @@
 #include "app/GameStateSource.h"
 #include "app/StartUp.h"
 #include "core/App.h"
+#include "core/AssetSystem.h"
 #include "core/CoreTypes.h"
 #include "core/Global.h"
+#include "core/GameObjectPool.h"
 #include "core/Observable.h"
+#include "core/SoundManager.h"
+#include "platform/AudioListener.h"
+#include "platform/BackgroundWork.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,6 +26,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Settings.h"
 #include "platform/TaskScheduler.h"
 #include "platform/UIRuntime.h"
 
@@ -40,6 +46,9 @@ bool StartPlatform(const CommandLine& options) {
         return false;
     }
     if (options.seed) platform::Random::InitState(*options.seed);
+    if (options.updateServer) {
+        platform::Settings::SetOverride(AssetSystem::kUpdateServerSetting, *options.updateServer);
+    }
     platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
     return true;
 }
@@ -53,6 +62,17 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);
+
+    // The scene-object pool's inactive root and the sound manager, which hears through its own
+    // listener; both last for the whole run.
+    platform::GameObject* pool = platform::GameObject::Create("GameObjectPool");
+    pool->AddComponent<GameObjectPool>();
+    platform::Scene::DontDestroyOnLoad(pool);
+    platform::GameObject* sound = platform::GameObject::Create("SoundManager");
+    sound->SetActive(false);  // its settings are in place before it wakes
+    sound->AddComponent<platform::AudioListener>();
+    sound->AddComponent<SoundManager>()->useSameSM = true;
+    sound->SetActive(true);
 
     Global::SetStartUpList(std::move(startUpList));
     platform::GameObject::Create("App")->AddComponent<App>();
@@ -93,5 +113,7 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
     platform::FrameDriver::NotifyQuit();
     platform::TaskScheduler::DestroyAll();
     platform::Scene::DestroyAll();
+    // A request to a slow update server must not hold the exit for its whole time-out.
+    platform::BackgroundWork::Shutdown(std::chrono::seconds(2));
     return exitCode;
 }

@@ -13,6 +13,7 @@ int RunGame(const CommandLine& options);
 int RunGame(const CommandLine& options, StartUpList startUpList);
 
 // The first scene: the platform's component types and UI frame hooks, the node holding the game's
-// clock (Observable) and, beside it, the node of App, which runs the given start-up list when the
-// first frame starts it.
+// clock (Observable), the scene-object pool's node (GameObjectPool), the sound manager's node
+// (SoundManager, kept across scenes, with the audio listener) and, beside them, the node of App,
+// which runs the given start-up list when the first frame starts it.
 void BuildFirstScene(StartUpList startUpList = MakeStartUpList());

@@ -20,6 +20,18 @@ std::optional<HttpAddress> Refuse(std::string* error, std::string why) {
     return std::nullopt;
 }
 
+std::string Describe(httplib::Error error) {
+    switch (error) {
+        case httplib::Error::Connection: return "the server cannot be reached";
+        case httplib::Error::ConnectionTimeout: return "the connection timed out";
+        case httplib::Error::Read: return "the reply broke off";
+        case httplib::Error::Write: return "the request could not be sent";
+        case httplib::Error::SSLConnection: return "the secure connection failed";
+        case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
+        default: return "the request failed (" + httplib::to_string(error) + ")";
+    }
+}
+
 }  // namespace
 
 std::optional<HttpAddress> HttpAddress::Parse(std::string_view text, std::string* error) {
@@ -97,7 +109,7 @@ HttpReply HttpGetNow(const HttpAddress& address, std::string_view relativePath,
     } else if (tooSlow) {
         reply.error = "the reply took longer than the time-out";
     } else if (!result) {
-        reply.error = httplib::to_string(result.error());
+        reply.error = Describe(result.error());
     } else {
         reply.ok = true;
         return reply;
