@@ -12,7 +12,7 @@ using Args = std::vector<std::string>;
 TEST(CommandLineTest, GoodCommandLines) {
     CommandLineResult r = ParseCommandLine(
         {"--headless", "--frames", "120", "--dt=0.5", "--seed", "42", "--data-dir", "/tmp/k",
-         "--assets=/opt/a"});
+         "--assets=/opt/a", "--update-server", "http://127.0.0.1:8080/pre/Android"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames.value(), 120);
@@ -20,10 +20,12 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_EQ(r.options.seed.value(), 42u);
     EXPECT_EQ(r.options.dataDir->string(), "/tmp/k");
     EXPECT_EQ(r.options.assets->string(), "/opt/a");
+    EXPECT_EQ(r.options.updateServer.value(), "http://127.0.0.1:8080/pre/Android");
 
     CommandLineResult none = ParseCommandLine({});
     EXPECT_EQ(none.error, "");
     EXPECT_FALSE(none.options.frames.has_value());
+    EXPECT_FALSE(none.options.updateServer.has_value());
     EXPECT_FLOAT_EQ(none.options.dt, 1.0f / 60.0f);
     EXPECT_TRUE(ParseCommandLine({"--frames", "0"}).error.empty());
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
@@ -44,6 +46,8 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--data-dir="}, "--data-dir needs"},
         {{"--headless=yes"}, "takes no value"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--update-server"}, "--update-server needs"},
+        {{"--update-server", "ftp://host/pre/Android"}, "--update-server must be"},
     };
     for (const Case& c : cases) {
         std::string error = ParseCommandLine(c.args).error;
