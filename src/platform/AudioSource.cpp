@@ -60,7 +60,7 @@ float AudioSource::Time() const {
 
 void AudioSource::SetTime(float seconds) {
     seconds = std::max(0.0f, seconds);
-    if (_voice != 0) {
+    if (_voice != 0 && (_paused || IsPlaying())) {
         Audio::Backend().Seek(_voice, seconds);
     } else {
         _startPosition = seconds;

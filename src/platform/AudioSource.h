@@ -41,7 +41,8 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const { return _paused; }
 
-    // The play position in seconds.
+    // The play position in seconds; set on a source that does not play, it is where the next
+    // play starts.
     float Time() const;
     void SetTime(float seconds);
 

@@ -43,7 +43,17 @@ void NullAudioBackend::SetVolume(uint64_t voice, float volume) {
 }
 
 void NullAudioBackend::SetLoop(uint64_t voice, bool loop) {
-    if (auto it = _voices.find(voice); it != _voices.end()) it->second.loop = loop;
+    auto it = _voices.find(voice);
+    if (it == _voices.end()) return;
+    Voice& v = it->second;
+    // A voice that has reached its end stays ended.
+    if (!v.loop && Elapsed(v) >= v.length) return;
+    if (v.loop && !loop) {
+        // Carry on from where the loop is now.
+        v.offset = Position(voice);
+        v.start = std::max(v.start, v.paused ? v.pausedAt : Now());
+    }
+    v.loop = loop;
 }
 
 void NullAudioBackend::Seek(uint64_t voice, float position) {
