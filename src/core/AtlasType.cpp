@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> kNames = {"Armor", "Back",  "Companion", "Hair",
+constexpr std::array<const char*, 8> kNames = {"Armor",  "Back", "Companion", "Hair",
                                                "Helmet", "Pant", "Skin",      "Weapons"};
 
 }  // namespace
@@ -16,7 +16,8 @@ const char* AtlasTypeName(AtlasType type) {
 
 std::optional<AtlasType> ParseAtlasType(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i]) return static_cast<AtlasType>(i);
+        if (name == kNames[i])
+            return static_cast<AtlasType>(i);
     }
     return std::nullopt;
 }

@@ -4,7 +4,16 @@
 #include <optional>
 #include <string_view>
 
-enum class AtlasType { Armor = 0, Back = 1, Companion = 2, Hair = 3, Helmet = 4, Pant = 5, Skin = 6, Weapons = 7 };
+enum class AtlasType {
+    Armor = 0,
+    Back = 1,
+    Companion = 2,
+    Hair = 3,
+    Helmet = 4,
+    Pant = 5,
+    Skin = 6,
+    Weapons = 7
+};
 
 // "Armor" ... "Weapons"; "" for a value outside the list.
 const char* AtlasTypeName(AtlasType type);

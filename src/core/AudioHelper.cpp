@@ -19,7 +19,8 @@ void AudioHelper::PlayBackground(const std::string& clipName) {
 }
 
 void AudioHelper::StopBackground() {
-    if (!PlayingBackground()) return;
+    if (!PlayingBackground())
+        return;
     SoundManager::Stop(*PlayingBackground());
     PlayingBackground().reset();
 }
@@ -36,4 +37,6 @@ const std::optional<std::string>& AudioHelper::playingBackgroundClipName() {
     return PlayingBackground();
 }
 
-void AudioHelper::ResetForTests() { PlayingBackground().reset(); }
+void AudioHelper::ResetForTests() {
+    PlayingBackground().reset();
+}

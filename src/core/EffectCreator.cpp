@@ -7,9 +7,11 @@
 #include "core/Observable.h"
 
 void EffectCreator::Show(const std::string& effectPath, float destroyDelayTime) {
-    if (usingEffectDic.Contains(effectPath)) return;
+    if (usingEffectDic.Contains(effectPath))
+        return;
     platform::GameObject* go = GameObjectPool::Get(effectPath, &GetTransform());
-    if (go == nullptr) return;
+    if (go == nullptr)
+        return;
     usingEffectDic.Set(effectPath, go);
     if (destroyDelayTime > 0.0f) {
         int64_t id = Observable::Delay(destroyDelayTime, [this, effectPath] { Hide(effectPath); });
@@ -20,26 +22,31 @@ void EffectCreator::Show(const std::string& effectPath, float destroyDelayTime) 
 void EffectCreator::Hide(const std::string& effectPath) {
     RemoveHideTimer(effectPath);
     platform::WeakRef<platform::GameObject>* shown = usingEffectDic.Find(effectPath);
-    if (shown == nullptr) return;
+    if (shown == nullptr)
+        return;
     platform::GameObject* go = shown->Get();
     usingEffectDic.Erase(effectPath);
-    if (go != nullptr) GameObjectPool::Put(effectPath, go);
+    if (go != nullptr)
+        GameObjectPool::Put(effectPath, go);
 }
 
 void EffectCreator::Clear() {
-    for (const auto& [path, id] : _hideTimers) Observable::RemoveTimer(id);
+    for (const auto& [path, id] : _hideTimers)
+        Observable::RemoveTimer(id);
     _hideTimers.Clear();
     std::vector<std::pair<std::string, platform::WeakRef<platform::GameObject>>> shown(
         usingEffectDic.begin(), usingEffectDic.end());
     usingEffectDic.Clear();
     for (auto& [path, ref] : shown) {
-        if (platform::GameObject* go = ref.Get()) GameObjectPool::Put(path, go);
+        if (platform::GameObject* go = ref.Get())
+            GameObjectPool::Put(path, go);
     }
 }
 
 void EffectCreator::OnDestroy() {
     // A pending timer would call back into a component that is gone.
-    for (const auto& [path, id] : _hideTimers) Observable::RemoveTimer(id);
+    for (const auto& [path, id] : _hideTimers)
+        Observable::RemoveTimer(id);
     _hideTimers.Clear();
 }
 

@@ -24,8 +24,8 @@ public:
     void Hide(const std::string& effectPath);
     void Clear();
 
-    const platform::OrderedMap<std::string, platform::WeakRef<platform::GameObject>>&
-    UsingEffects() const {
+    const platform::OrderedMap<std::string, platform::WeakRef<platform::GameObject>>& UsingEffects()
+        const {
         return usingEffectDic;
     }
 

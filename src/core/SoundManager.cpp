@@ -94,7 +94,8 @@ void SoundManager::Awake() {
     }
 
     std::vector<platform::AudioListener*> listeners;
-    for (const auto& root : platform::Scene::Roots()) root->GetComponentsInChildren(listeners);
+    for (const auto& root : platform::Scene::Roots())
+        root->GetComponentsInChildren(listeners);
     for (platform::AudioListener* listener : listeners) {
         if (&listener->GetGameObject() != &GetGameObject()) {
             listener->GetGameObject().DestroyComponent(listener);
@@ -103,9 +104,11 @@ void SoundManager::Awake() {
 
     s.allPlaying.clear();
     s.allSounds.clear();
-    for (const SoundList* holder : {&AllSoundsHolder, &AllStreamSoundsHolder, &AllResourceSoundsHolder}) {
+    for (const SoundList* holder :
+         {&AllSoundsHolder, &AllStreamSoundsHolder, &AllResourceSoundsHolder}) {
         for (const auto& sound : *holder) {
-            if (sound) s.allSounds.push_back(sound);
+            if (sound)
+                s.allSounds.push_back(sound);
         }
     }
     for (const auto& poolNode : pool) {
@@ -124,9 +127,11 @@ void SoundManager::Awake() {
     s.useMultiLanguage = useMultiLanguage;
     s.allLanguages.clear();
     for (const auto& lang : AllLanguages) {
-        if (lang) s.allLanguages.push_back(lang->name);
+        if (lang)
+            s.allLanguages.push_back(lang->name);
     }
-    if (s.useMultiLanguage && s.currentLanguage.empty()) s.currentLanguage = startingLanguage;
+    if (s.useMultiLanguage && s.currentLanguage.empty())
+        s.currentLanguage = startingLanguage;
     fps(fpsInitial);
 
     s.dontStopIfSameSound = dontStopIfSameSoundHolder;
@@ -134,24 +139,28 @@ void SoundManager::Awake() {
     s.oldLevel.clear();
 
     if (s.upkeepHook == 0) {
-        s.upkeepHook =
-            platform::FrameDriver::AddHook(platform::FramePhase::AfterLateUpdate, &SoundManager::Upkeep);
+        s.upkeepHook = platform::FrameDriver::AddHook(platform::FramePhase::AfterLateUpdate,
+                                                      &SoundManager::Upkeep);
     }
 }
 
 void SoundManager::Start() {
     SoundState& s = State();
-    if (s.instance.Get() != this) return;
-    if (s.unloadTimer != 0) Observable::RemoveTimer(s.unloadTimer);
+    if (s.instance.Get() != this)
+        return;
+    if (s.unloadTimer != 0)
+        Observable::RemoveTimer(s.unloadTimer);
     s.unloadTimer = Observable::DelayLoop(kUnloadCheckSeconds,
                                           platform::Delegate<>::Bind<&SoundManager::CheckUnload>());
 }
 
 void SoundManager::OnDestroy() {
     SoundState& s = State();
-    if (s.instance.Get() != this) return;
+    if (s.instance.Get() != this)
+        return;
     // The registered sounds outlive the manager; its timer and node do not.
-    if (s.unloadTimer != 0) Observable::RemoveTimer(s.unloadTimer);
+    if (s.unloadTimer != 0)
+        Observable::RemoveTimer(s.unloadTimer);
     s.unloadTimer = 0;
     s.instance = nullptr;
 }
@@ -161,7 +170,8 @@ void SoundManager::Upkeep() {
     std::erase_if(s.pool, [](const WeakRef<AudioSource>& ref) { return !ref; });
     for (const auto& ref : s.pool) {
         AudioSource* source = ref.Get();
-        if (!source->IsPlaying() && source->Clip()) source->SetClip(nullptr);
+        if (!source->IsPlaying() && source->Clip())
+            source->SetClip(nullptr);
     }
 
     if (s.playStreamSound) {
@@ -171,13 +181,15 @@ void SoundManager::Upkeep() {
             if (source != nullptr && clip && source->Clip() != clip) {
                 source->SetClip(clip);
                 source->Play();
-                s.streamSoundSource.erase(s.streamSoundSource.begin() + static_cast<std::ptrdiff_t>(i));
+                s.streamSoundSource.erase(s.streamSoundSource.begin() +
+                                          static_cast<std::ptrdiff_t>(i));
                 s.streamSoundClip.erase(s.streamSoundClip.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
                 ++i;
             }
         }
-        if (s.streamSoundSource.empty()) s.playStreamSound = false;
+        if (s.streamSoundSource.empty())
+            s.playStreamSound = false;
     }
 
     SoundList kept;
@@ -189,10 +201,12 @@ void SoundManager::Upkeep() {
         }
         AudioSource* source = sound->currentSource.Get();
         if (source == nullptr) {
-            if (sound->loop) kept.push_back(sound);
+            if (sound->loop)
+                kept.push_back(sound);
             continue;
         }
-        if (sound->stopAt > 0.0f && source->Time() >= sound->stopAt) source->Stop();
+        if (sound->stopAt > 0.0f && source->Time() >= sound->stopAt)
+            source->Stop();
         if (source->IsPlaying()) {
             kept.push_back(sound);
         } else {
@@ -207,7 +221,8 @@ void SoundManager::CheckUnload() {
     std::erase_if(State().allSounds, [now](const std::shared_ptr<Sound>& sound) {
         AudioSource* source = sound->currentSource.Get();
         bool playing = source != nullptr && source->IsPlaying();
-        return !playing && now - static_cast<double>(sound->lastPlayTime) >= kIdleSecondsBeforeUnload;
+        return !playing &&
+               now - static_cast<double>(sound->lastPlayTime) >= kIdleSecondsBeforeUnload;
     });
 }
 
@@ -215,11 +230,13 @@ void SoundManager::CheckUnload() {
 
 void SoundManager::Play(const std::string& localPath, soundTrack onTrack, bool loop, float delay) {
     SoundState& s = State();
-    if (!s.instance) return;
+    if (!s.instance)
+        return;
     std::shared_ptr<Sound> sound = GetSound(localPath);
     if (!sound) {
         auto clip = AudioClip::Load(localPath);
-        if (!clip) return;
+        if (!clip)
+            return;
         sound = AddSound(clip, localPath, onTrack, s.currentLanguage, loop);
     }
     Play(localPath, delay);
@@ -230,7 +247,8 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
                                           float stopAt) {
     SoundState& s = State();
     GameObject* managerNode = s.node.Get();
-    if (!s.instance || managerNode == nullptr) return nullptr;
+    if (!s.instance || managerNode == nullptr)
+        return nullptr;
 
     SoundList named = Matching(s.allSounds, [&](const Sound& sound) { return sound.name == name; });
     if (named.empty()) {
@@ -243,7 +261,8 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
     std::shared_ptr<Sound> sound;
     if (named.size() == 1) {
         sound = named.front();
-        if (s.useMultiLanguage && !speaks(*sound)) return nullptr;
+        if (s.useMultiLanguage && !speaks(*sound))
+            return nullptr;
     } else {
         const int count = static_cast<int>(named.size());
         const int picked = platform::Random::Range(0, count);
@@ -251,13 +270,16 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
             sound = named[static_cast<size_t>(picked)];
         } else {
             if (s.allLanguages.empty()) {
-                Log::Warning("You are using Multi Language Feature, but you have no language created.");
+                Log::Warning(
+                    "You are using Multi Language Feature, but you have no language created.");
             }
             for (int k = 0; k < count && !sound; ++k) {
                 const auto& candidate = named[static_cast<size_t>((picked + k) % count)];
-                if (speaks(*candidate)) sound = candidate;
+                if (speaks(*candidate))
+                    sound = candidate;
             }
-            if (!sound) return nullptr;
+            if (!sound)
+                return nullptr;
         }
     }
 
@@ -306,7 +328,8 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
         source->SetDopplerLevel(0.0f);
     }
     sound->canShootEvent = sound->timeToTrigger >= -1.0f;
-    if (sound->timeToTrigger == -1.0f) sound->timeToTrigger = length;
+    if (sound->timeToTrigger == -1.0f)
+        sound->timeToTrigger = length;
 
     s.allPlaying.push_back(sound);
     s.currentPlaying = source;
@@ -328,7 +351,8 @@ AudioSource* SoundManager::TakeSource() {
     std::erase_if(s.pool, [](const WeakRef<AudioSource>& ref) { return !ref; });
     for (const auto& ref : s.pool) {
         AudioSource* source = ref.Get();
-        if (!source->IsPlaying() || !source->Clip()) return source;
+        if (!source->IsPlaying() || !source->Clip())
+            return source;
     }
     GameObject* emitter = GameObject::Create("AudioEmitter", s.node.Get());
     AudioSource* source = emitter->AddComponent<AudioSource>();
@@ -338,13 +362,15 @@ AudioSource* SoundManager::TakeSource() {
 
 void SoundManager::Stop(const std::string& name) {
     for (const auto& sound : State().allPlaying) {
-        if (sound->name == name) sound->Stop();
+        if (sound->name == name)
+            sound->Stop();
     }
 }
 
 void SoundManager::Stop(track t) {
     for (const auto& sound : State().allPlaying) {
-        if (OnTrack(*sound, t)) sound->Stop();
+        if (OnTrack(*sound, t))
+            sound->Stop();
     }
 }
 
@@ -352,7 +378,8 @@ void SoundManager::StopAllSounds() {
     SoundState& s = State();
     std::erase_if(s.allPlaying, [](const std::shared_ptr<Sound>& sound) {
         AudioSource* source = sound->currentSource.Get();
-        if (source == nullptr) return true;
+        if (source == nullptr)
+            return true;
         if (source->IsPlaying()) {
             source->Stop();
         } else {
@@ -364,7 +391,8 @@ void SoundManager::StopAllSounds() {
 
 void SoundManager::PlayAllSounds() {
     for (const auto& sound : State().allPlaying) {
-        if (AudioSource* source = sound->currentSource.Get()) source->Play();
+        if (AudioSource* source = sound->currentSource.Get())
+            source->Play();
     }
 }
 
@@ -373,9 +401,12 @@ void SoundManager::PlayAllSounds() {
 bool SoundManager::IsMuted(soundTrack t) {
     const SoundState& s = State();
     switch (t) {
-        case soundTrack::BackgroundSound: return s.bkgMuted;
-        case soundTrack::EffectSound: return s.efxMuted;
-        case soundTrack::VoiceSound: return s.voiceMuted;
+        case soundTrack::BackgroundSound:
+            return s.bkgMuted;
+        case soundTrack::EffectSound:
+            return s.efxMuted;
+        case soundTrack::VoiceSound:
+            return s.voiceMuted;
     }
     return false;
 }
@@ -383,9 +414,12 @@ bool SoundManager::IsMuted(soundTrack t) {
 float SoundManager::Hold(soundTrack t) {
     const SoundState& s = State();
     switch (t) {
-        case soundTrack::BackgroundSound: return s.bkgVolumeHold;
-        case soundTrack::EffectSound: return s.efxVolumeHold;
-        case soundTrack::VoiceSound: return s.voiceVolumeHold;
+        case soundTrack::BackgroundSound:
+            return s.bkgVolumeHold;
+        case soundTrack::EffectSound:
+            return s.efxVolumeHold;
+        case soundTrack::VoiceSound:
+            return s.voiceVolumeHold;
     }
     return 1.0f;
 }
@@ -396,7 +430,8 @@ float SoundManager::EffectiveVolume(soundTrack t) {
 
 void SoundManager::RefreshVolumes(track t) {
     for (const auto& sound : State().allPlaying) {
-        if (!OnTrack(*sound, t)) continue;
+        if (!OnTrack(*sound, t))
+            continue;
         if (AudioSource* source = sound->currentSource.Get()) {
             source->SetVolume(EffectiveVolume(sound->track));
         }
@@ -407,9 +442,15 @@ void SoundManager::Volume(float volume, track t) {
     SoundState& s = State();
     volume = std::clamp(volume, 0.0f, 1.0f);
     switch (t) {
-        case track::BackgroundSound: s.bkgVolumeHold = volume; break;
-        case track::EffectSound: s.efxVolumeHold = volume; break;
-        case track::VoiceSound: s.voiceVolumeHold = volume; break;
+        case track::BackgroundSound:
+            s.bkgVolumeHold = volume;
+            break;
+        case track::EffectSound:
+            s.efxVolumeHold = volume;
+            break;
+        case track::VoiceSound:
+            s.voiceVolumeHold = volume;
+            break;
         case track::All:
             s.bkgVolumeHold = s.efxVolumeHold = s.voiceVolumeHold = s.allVolumeHold = volume;
             break;
@@ -420,34 +461,76 @@ void SoundManager::Volume(float volume, track t) {
 void SoundManager::Mute(bool mute, track t) {
     SoundState& s = State();
     switch (t) {
-        case track::BackgroundSound: s.bkgMuted = mute; break;
-        case track::EffectSound: s.efxMuted = mute; break;
-        case track::VoiceSound: s.voiceMuted = mute; break;
-        case track::All: s.bkgMuted = s.efxMuted = s.voiceMuted = mute; break;
+        case track::BackgroundSound:
+            s.bkgMuted = mute;
+            break;
+        case track::EffectSound:
+            s.efxMuted = mute;
+            break;
+        case track::VoiceSound:
+            s.voiceMuted = mute;
+            break;
+        case track::All:
+            s.bkgMuted = s.efxMuted = s.voiceMuted = mute;
+            break;
     }
     s.allMuted = s.bkgMuted && s.efxMuted && s.voiceMuted;
     RefreshVolumes(t);
 }
 
-bool SoundManager::allMuted() { return State().allMuted; }
-void SoundManager::allMuted(bool value) { Mute(value, track::All); }
-bool SoundManager::bkgMuted() { return State().bkgMuted; }
-void SoundManager::bkgMuted(bool value) { Mute(value, track::BackgroundSound); }
-bool SoundManager::efxMuted() { return State().efxMuted; }
-void SoundManager::efxMuted(bool value) { Mute(value, track::EffectSound); }
-bool SoundManager::voiceMuted() { return State().voiceMuted; }
-void SoundManager::voiceMuted(bool value) { Mute(value, track::VoiceSound); }
+bool SoundManager::allMuted() {
+    return State().allMuted;
+}
+void SoundManager::allMuted(bool value) {
+    Mute(value, track::All);
+}
+bool SoundManager::bkgMuted() {
+    return State().bkgMuted;
+}
+void SoundManager::bkgMuted(bool value) {
+    Mute(value, track::BackgroundSound);
+}
+bool SoundManager::efxMuted() {
+    return State().efxMuted;
+}
+void SoundManager::efxMuted(bool value) {
+    Mute(value, track::EffectSound);
+}
+bool SoundManager::voiceMuted() {
+    return State().voiceMuted;
+}
+void SoundManager::voiceMuted(bool value) {
+    Mute(value, track::VoiceSound);
+}
 
-float SoundManager::backgroundVolume() { return State().bkgVolumeHold; }
-void SoundManager::backgroundVolume(float value) { Volume(value, track::BackgroundSound); }
-float SoundManager::effectsVolume() { return State().efxVolumeHold; }
-void SoundManager::effectsVolume(float value) { Volume(value, track::EffectSound); }
-float SoundManager::voiceVolume() { return State().voiceVolumeHold; }
-void SoundManager::voiceVolume(float value) { Volume(value, track::VoiceSound); }
-float SoundManager::allVolume() { return State().allVolumeHold; }
-void SoundManager::allVolume(float value) { Volume(value, track::All); }
+float SoundManager::backgroundVolume() {
+    return State().bkgVolumeHold;
+}
+void SoundManager::backgroundVolume(float value) {
+    Volume(value, track::BackgroundSound);
+}
+float SoundManager::effectsVolume() {
+    return State().efxVolumeHold;
+}
+void SoundManager::effectsVolume(float value) {
+    Volume(value, track::EffectSound);
+}
+float SoundManager::voiceVolume() {
+    return State().voiceVolumeHold;
+}
+void SoundManager::voiceVolume(float value) {
+    Volume(value, track::VoiceSound);
+}
+float SoundManager::allVolume() {
+    return State().allVolumeHold;
+}
+void SoundManager::allVolume(float value) {
+    Volume(value, track::All);
+}
 
-const std::string& SoundManager::language() { return State().currentLanguage; }
+const std::string& SoundManager::language() {
+    return State().currentLanguage;
+}
 
 void SoundManager::language(const std::string& value) {
     SoundState& s = State();
@@ -458,19 +541,20 @@ void SoundManager::language(const std::string& value) {
     }
 }
 
-int32_t SoundManager::fps() { return State().fps; }
-void SoundManager::fps(int32_t value) { State().fps = value < 2 ? 1 : value; }
+int32_t SoundManager::fps() {
+    return State().fps;
+}
+void SoundManager::fps(int32_t value) {
+    State().fps = value < 2 ? 1 : value;
+}
 
 // ---- Registration and queries ----
 
-std::shared_ptr<Sound> SoundManager::AddSound(std::shared_ptr<const AudioClip> clip,
-                                              const std::string& name, soundTrack onTrack,
-                                              const std::string& soundLanguage, bool loop,
-                                              bool fadeIn, float timeToFadeIn, bool fadeOut,
-                                              float timeToFadeOut, bool is3D,
-                                              platform::Vector3 posFor3D, bool isTrigger,
-                                              GameObject* triggerTarget, float triggerTime,
-                                              const std::string& functionForTrigger) {
+std::shared_ptr<Sound> SoundManager::AddSound(
+    std::shared_ptr<const AudioClip> clip, const std::string& name, soundTrack onTrack,
+    const std::string& soundLanguage, bool loop, bool fadeIn, float timeToFadeIn, bool fadeOut,
+    float timeToFadeOut, bool is3D, platform::Vector3 posFor3D, bool isTrigger,
+    GameObject* triggerTarget, float triggerTime, const std::string& functionForTrigger) {
     auto sound = std::make_shared<Sound>();
     sound->clip = std::move(clip);
     sound->name = name;
@@ -514,14 +598,16 @@ SoundManager::SoundList SoundManager::Matching(const SoundList& list,
                                                const std::function<bool(const Sound&)>& match) {
     SoundList out;
     for (const auto& sound : list) {
-        if (match(*sound)) out.push_back(sound);
+        if (match(*sound))
+            out.push_back(sound);
     }
     return out;
 }
 
 std::shared_ptr<Sound> SoundManager::GetSound(const std::string& clipName) {
     for (const auto& sound : State().allSounds) {
-        if (sound->name == clipName) return sound;
+        if (sound->name == clipName)
+            return sound;
     }
     return nullptr;
 }
@@ -529,12 +615,14 @@ std::shared_ptr<Sound> SoundManager::GetSound(const std::string& clipName) {
 SoundManager::SoundList SoundManager::GetSounds(const std::string& clipName) {
     SoundList found =
         Matching(State().allSounds, [&](const Sound& sound) { return sound.name == clipName; });
-    if (found.empty()) Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
+    if (found.empty())
+        Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
     return found;
 }
 
 SoundManager::SoundList SoundManager::GetSounds(track t) {
-    SoundList found = Matching(State().allSounds, [&](const Sound& sound) { return OnTrack(sound, t); });
+    SoundList found =
+        Matching(State().allSounds, [&](const Sound& sound) { return OnTrack(sound, t); });
     if (found.empty()) {
         Log::Warning(std::string("There's no: ") + TrackName(t) + " Track set. Check the typo");
     }
@@ -544,7 +632,8 @@ SoundManager::SoundList SoundManager::GetSounds(track t) {
 SoundManager::SoundList SoundManager::GetSoundPlaying(const std::string& clipName) {
     SoundList found =
         Matching(State().allPlaying, [&](const Sound& sound) { return sound.name == clipName; });
-    if (found.empty()) Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
+    if (found.empty())
+        Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
     return found;
 }
 
@@ -595,7 +684,8 @@ void SoundManager::OnSceneLoaded(const std::string& sceneName) {
     SoundState& s = State();
     std::string newLevel;
     for (char c : Lower(sceneName)) {
-        if (c != ' ') newLevel += c;
+        if (c != ' ')
+            newLevel += c;
     }
     std::string newMusic;
     std::string oldMusic;
@@ -603,31 +693,45 @@ void SoundManager::OnSceneLoaded(const std::string& sceneName) {
         size_t split = entry.find(';');
         std::string scene = Lower(entry.substr(0, split));
         std::string music = split == std::string::npos ? std::string() : entry.substr(split + 1);
-        if (scene == newLevel) newMusic = music;
-        if (scene == s.oldLevel) oldMusic = music;
+        if (scene == newLevel)
+            newMusic = music;
+        if (scene == s.oldLevel)
+            oldMusic = music;
     }
     if (!s.dontStopIfSameSound || newMusic != oldMusic) {
         Stop(oldMusic);
-        if (newMusic != "None") Play(newMusic);
+        if (newMusic != "None")
+            Play(newMusic);
     }
     s.oldLevel = Lower(sceneName);
 }
 
 // ---- Inspection ----
 
-SoundManager* SoundManager::SMInstance() { return State().instance.Get(); }
-const SoundManager::SoundList& SoundManager::RegisteredSounds() { return State().allSounds; }
-const SoundManager::SoundList& SoundManager::PlayingSounds() { return State().allPlaying; }
+SoundManager* SoundManager::SMInstance() {
+    return State().instance.Get();
+}
+const SoundManager::SoundList& SoundManager::RegisteredSounds() {
+    return State().allSounds;
+}
+const SoundManager::SoundList& SoundManager::PlayingSounds() {
+    return State().allPlaying;
+}
 
 std::vector<AudioSource*> SoundManager::Sources() {
     std::vector<AudioSource*> out;
     for (const auto& ref : State().pool) {
-        if (AudioSource* source = ref.Get()) out.push_back(source);
+        if (AudioSource* source = ref.Get())
+            out.push_back(source);
     }
     return out;
 }
 
-AudioSource* SoundManager::CurrentPlaying() { return State().currentPlaying.Get(); }
+AudioSource* SoundManager::CurrentPlaying() {
+    return State().currentPlaying.Get();
+}
 
 // The frame driver's own reset, which runs first, drops the upkeep hook.
-void SoundManager::ResetForTests() { State() = SoundState(); }
+void SoundManager::ResetForTests() {
+    State() = SoundState();
+}

@@ -52,8 +52,8 @@ public:
     SoundList AllSoundsHolder;
     SoundList AllStreamSoundsHolder;
     SoundList AllResourceSoundsHolder;
-    SoundList AllLanguages;  // their names are the language names
-    SoundList AllSounds;     // not read
+    SoundList AllLanguages;                             // their names are the language names
+    SoundList AllSounds;                                // not read
     std::vector<std::string> StartingBkgsSoundsHolder;  // "<scene>;<sound>"
     std::vector<int32_t> sceneBkgSoundsNumberHolder;    // not read
     bool dontStopIfSameSoundHolder = false;
@@ -61,7 +61,7 @@ public:
     bool downloadAtStart = false;
     int32_t qntPool = 0;  // not read
     std::string startingLanguage;
-    int32_t startingLanguageIndex = 0;  // not read
+    int32_t startingLanguageIndex = 0;                          // not read
     std::vector<platform::WeakRef<platform::GameObject>> pool;  // nodes with an audio source
     bool useSameSM = false;
     bool useMultiLanguage = false;
@@ -107,17 +107,13 @@ public:
     static int32_t fps();
     static void fps(int32_t value);
 
-    static std::shared_ptr<Sound> AddSound(std::shared_ptr<const platform::AudioClip> clip,
-                                           const std::string& name, soundTrack onTrack,
-                                           const std::string& soundLanguage, bool loop,
-                                           bool fadeIn = false, float timeToFadeIn = 0.0f,
-                                           bool fadeOut = false, float timeToFadeOut = 0.0f,
-                                           bool is3D = false,
-                                           platform::Vector3 posFor3D = platform::Vector3::Zero(),
-                                           bool isTrigger = false,
-                                           platform::GameObject* triggerTarget = nullptr,
-                                           float triggerTime = 0.0f,
-                                           const std::string& functionForTrigger = {});
+    static std::shared_ptr<Sound> AddSound(
+        std::shared_ptr<const platform::AudioClip> clip, const std::string& name,
+        soundTrack onTrack, const std::string& soundLanguage, bool loop, bool fadeIn = false,
+        float timeToFadeIn = 0.0f, bool fadeOut = false, float timeToFadeOut = 0.0f,
+        bool is3D = false, platform::Vector3 posFor3D = platform::Vector3::Zero(),
+        bool isTrigger = false, platform::GameObject* triggerTarget = nullptr,
+        float triggerTime = 0.0f, const std::string& functionForTrigger = {});
     static std::shared_ptr<Sound> AddStreamSound(const std::string& URL, const std::string& name,
                                                  soundTrack onTrack,
                                                  const std::string& soundLanguage, bool loop);
@@ -133,7 +129,8 @@ public:
     static SoundList GetSoundPlaying(track t);
 
     static void RemoveSoundByName(const std::string& n);
-    static void RemoveAllSounds(SoundList& list, const std::function<bool(const Sound&)>& predicate);
+    static void RemoveAllSounds(SoundList& list,
+                                const std::function<bool(const Sound&)>& predicate);
     static void RemoveAllNormalSounds();
     static void RemoveAllStreamSounds();
     static void RemoveAllResourceSounds();
@@ -164,5 +161,6 @@ private:
     static float EffectiveVolume(soundTrack t);
     static void RefreshVolumes(track t);
     static platform::AudioSource* TakeSource();
-    static SoundList Matching(const SoundList& list, const std::function<bool(const Sound&)>& match);
+    static SoundList Matching(const SoundList& list,
+                              const std::function<bool(const Sound&)>& match);
 };

@@ -6,7 +6,9 @@ enum class soundTrack { BackgroundSound = 0, EffectSound = 1, VoiceSound = 2 };
 
 enum class track { BackgroundSound = 0, EffectSound = 1, VoiceSound = 2, All = 3 };
 
-inline track ToTrack(soundTrack t) { return static_cast<track>(static_cast<int>(t)); }
+inline track ToTrack(soundTrack t) {
+    return static_cast<track>(static_cast<int>(t));
+}
 
 // "BackgroundSound", "EffectSound", "VoiceSound", "All".
 const char* TrackName(track t);

@@ -54,7 +54,8 @@ Hosts MakeHosts() {
         hosts.error = "the update server address is unusable: " + error;
         return hosts;
     }
-    if (!p.fallbackHostServer.empty()) hosts.fallback = HttpAddress::Parse(p.fallbackHostServer);
+    if (!p.fallbackHostServer.empty())
+        hosts.fallback = HttpAddress::Parse(p.fallbackHostServer);
     return hosts;
 }
 
@@ -68,23 +69,29 @@ HttpReply GetFromHosts(const Hosts& hosts, const std::string& path,
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + timeout;
     HttpReply reply = HttpGetNow(*hosts.primary, path, timeout, maxBytes);
-    if (reply.ok || !hosts.fallback || SameHost(*hosts.primary, *hosts.fallback)) return reply;
+    if (reply.ok || !hosts.fallback || SameHost(*hosts.primary, *hosts.fallback))
+        return reply;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return reply;
+    if (left.count() <= 0)
+        return reply;
     return HttpGetNow(*hosts.fallback, path, left, maxBytes);
 }
 
 std::chrono::milliseconds ToMilliseconds(float seconds) {
-    if (!(seconds > 0.0f)) seconds = 0.001f;
+    if (!(seconds > 0.0f))
+        seconds = 0.001f;
     return std::chrono::milliseconds(static_cast<int64_t>(static_cast<double>(seconds) * 1000.0));
 }
 
 std::optional<int32_t> ParseVersion(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     int32_t version = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), version);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return version;
 }
 
@@ -102,7 +109,8 @@ AssetHandle Build(std::string_view location, const PackageStore::Found& found) {
         Log::Warning("asset packages: '" + std::string(location) + "' is not a readable PNG");
         return {};
     }
-    if (found.entry.type == PackageAssetType::Texture) return {PackageAssetType::Texture, texture};
+    if (found.entry.type == PackageAssetType::Texture)
+        return {PackageAssetType::Texture, texture};
     float w = static_cast<float>(texture->Width());
     float h = static_cast<float>(texture->Height());
     auto sprite = Sprite::Create(texture, Rect(0, 0, w, h), Vector2(w * 0.5f, h * 0.5f), {},
@@ -119,7 +127,8 @@ Operation<PackageOperationResult> AssetPackages::InitializeAsync(
         source.SetResult(PackageOperationResult{false, std::move(error)});
         return source.GetOperation();
     };
-    if (parameters.decryptPackages) return fail("encrypted packages are not supported");
+    if (parameters.decryptPackages)
+        return fail("encrypted packages are not supported");
     std::string_view root = parameters.locationRoot;
     if (root.substr(0, kAssetsPrefix.size()) != kAssetsPrefix ||
         !Resources::IsSafePath(root.substr(kAssetsPrefix.size()))) {
@@ -138,13 +147,16 @@ Operation<PackageOperationResult> AssetPackages::InitializeAsync(
     return source.GetOperation();
 }
 
-bool AssetPackages::IsInitialized() { return State().initialized; }
+bool AssetPackages::IsInitialized() {
+    return State().initialized;
+}
 
 Operation<PackageVersionResult> AssetPackages::RequestPackageVersionAsync(float timeoutSeconds) {
     CompletionSource<PackageVersionResult> source;
     const std::string what = "Failed to request the package version: ";
     if (!State().initialized) {
-        source.SetResult(PackageVersionResult{false, 0, what + "the asset packages are not initialised"});
+        source.SetResult(
+            PackageVersionResult{false, 0, what + "the asset packages are not initialised"});
         return source.GetOperation();
     }
     Hosts hosts = MakeHosts();
@@ -160,7 +172,8 @@ Operation<PackageVersionResult> AssetPackages::RequestPackageVersionAsync(float 
         }
         auto version = ParseVersion(reply.body);
         if (!version) {
-            source.SetResult(PackageVersionResult{false, 0, what + "the reply is not a 32-bit integer"});
+            source.SetResult(
+                PackageVersionResult{false, 0, what + "the reply is not a 32-bit integer"});
             return;
         }
         source.SetResult(PackageVersionResult{true, *version, {}});
@@ -169,12 +182,13 @@ Operation<PackageVersionResult> AssetPackages::RequestPackageVersionAsync(float 
 }
 
 Operation<PackageOperationResult> AssetPackages::UpdatePackageManifestAsync(int32_t version,
-                                                                           float timeoutSeconds) {
+                                                                            float timeoutSeconds) {
     CompletionSource<PackageOperationResult> source;
     const std::string what =
         "Failed to update the package manifest to version " + std::to_string(version) + ": ";
     if (!State().initialized) {
-        source.SetResult(PackageOperationResult{false, what + "the asset packages are not initialised"});
+        source.SetResult(
+            PackageOperationResult{false, what + "the asset packages are not initialised"});
         return source.GetOperation();
     }
     Hosts hosts = MakeHosts();
@@ -208,13 +222,14 @@ Operation<PackageOperationResult> AssetPackages::UpdatePackageManifestAsync(int3
 }
 
 std::unique_ptr<PackageDownloader> AssetPackages::CreateResourceDownloader(int maxConcurrent,
-                                                                          int retries) {
+                                                                           int retries) {
     PackagesState& s = State();
     std::vector<PackageEntry> files;
     if (s.initialized) {
         if (auto manifest = s.store->AcceptedManifest()) {
             for (const PackageEntry& e : manifest->entries) {
-                if (!e.problem.empty() || !s.store->HasLocally(e)) files.push_back(e);
+                if (!e.problem.empty() || !s.store->HasLocally(e))
+                    files.push_back(e);
             }
         }
     }
@@ -224,22 +239,30 @@ std::unique_ptr<PackageDownloader> AssetPackages::CreateResourceDownloader(int m
 
 AssetHandle AssetPackages::LoadAssetSync(std::string_view location, PackageAssetType type) {
     PackagesState& s = State();
-    if (!s.initialized) throw AssetPackageError("the asset packages are not initialised");
+    if (!s.initialized)
+        throw AssetPackageError("the asset packages are not initialised");
     std::string key = PackageManifest::KeyOf(location, s.parameters.lowerCaseLocations);
     auto it = s.loaded.find(key);
     if (it == s.loaded.end()) {
         auto found = s.store->Read(key);
-        if (!found) return {};
+        if (!found)
+            return {};
         AssetHandle handle = Build(location, *found);
-        if (!handle.HasAsset()) return {};
+        if (!handle.HasAsset())
+            return {};
         it = s.loaded.emplace(key, std::move(handle)).first;
     }
-    if (it->second.Type() != type) return {};
+    if (it->second.Type() != type)
+        return {};
     return it->second;
 }
 
-std::filesystem::path AssetPackages::ShippedFolder() { return State().shippedFolder; }
-std::filesystem::path AssetPackages::CacheFolder() { return State().cacheFolder; }
+std::filesystem::path AssetPackages::ShippedFolder() {
+    return State().shippedFolder;
+}
+std::filesystem::path AssetPackages::CacheFolder() {
+    return State().cacheFolder;
+}
 
 void AssetPackages::ResetForTests() {
     BackgroundWork::ResetForTests();

@@ -40,15 +40,17 @@ namespace platform {
 
 class AssetPackages {
 public:
-    static Operation<PackageOperationResult> InitializeAsync(const HostPlayModeParameters& parameters);
+    static Operation<PackageOperationResult> InitializeAsync(
+        const HostPlayModeParameters& parameters);
     static bool IsInitialized();
 
     static Operation<PackageVersionResult> RequestPackageVersionAsync(float timeoutSeconds);
     static Operation<PackageOperationResult> UpdatePackageManifestAsync(int32_t version,
-                                                                       float timeoutSeconds);
+                                                                        float timeoutSeconds);
     // The files of the accepted manifest that the device lacks (none before a manifest was
     // accepted).
-    static std::unique_ptr<PackageDownloader> CreateResourceDownloader(int maxConcurrent, int retries);
+    static std::unique_ptr<PackageDownloader> CreateResourceDownloader(int maxConcurrent,
+                                                                       int retries);
 
     static AssetHandle LoadAssetSync(std::string_view location, PackageAssetType type);
     template <typename T>

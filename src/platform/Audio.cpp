@@ -19,16 +19,21 @@ AudioState& State() {
 
 }  // namespace
 
-IAudioBackend& Audio::Backend() { return *State().backend; }
+IAudioBackend& Audio::Backend() {
+    return *State().backend;
+}
 
 void Audio::SetBackend(std::unique_ptr<IAudioBackend> backend) {
-    if (!backend) return;
+    if (!backend)
+        return;
     AudioState& s = State();
     s.backend = std::move(backend);
     s.backend->SetMasterVolume(s.listenerVolume);
 }
 
-float Audio::ListenerVolume() { return State().listenerVolume; }
+float Audio::ListenerVolume() {
+    return State().listenerVolume;
+}
 
 void Audio::SetListenerVolume(float volume) {
     AudioState& s = State();

@@ -26,11 +26,14 @@ uint16_t Le16(std::string_view b, size_t at) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     auto file = Resources::Locate(path, ResourceKind::Audio);
-    if (!file) return nullptr;
+    if (!file)
+        return nullptr;
     auto bytes = FileSystem::ReadFile(*file);
     std::shared_ptr<const AudioClip> clip;
-    if (bytes) clip = FromWav(std::string(path), *file, *bytes);
-    if (!clip) Log::Warning("audio clip '" + std::string(path) + "' is not a PCM WAV file");
+    if (bytes)
+        clip = FromWav(std::string(path), *file, *bytes);
+    if (!clip)
+        Log::Warning("audio clip '" + std::string(path) + "' is not a PCM WAV file");
     return clip;
 }
 
@@ -61,7 +64,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::files
         at = body + static_cast<size_t>(size) + (size & 1);
     }
     bool pcm = format == 1 || format == 3;  // integer or float samples
-    if (!haveFormat || !dataBytes || !pcm || channels == 0 || rate == 0 || bits == 0 || bits % 8 != 0) {
+    if (!haveFormat || !dataBytes || !pcm || channels == 0 || rate == 0 || bits == 0 ||
+        bits % 8 != 0) {
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
@@ -69,7 +73,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::files
     clip->_file = std::move(file);
     clip->_frequency = static_cast<int32_t>(rate);
     clip->_channels = channels;
-    clip->_samples = static_cast<int64_t>(*dataBytes / (static_cast<uint64_t>(channels) * (bits / 8)));
+    clip->_samples =
+        static_cast<int64_t>(*dataBytes / (static_cast<uint64_t>(channels) * (bits / 8)));
     clip->_length = static_cast<float>(static_cast<double>(clip->_samples) / rate);
     return clip;
 }

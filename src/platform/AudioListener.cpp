@@ -4,8 +4,12 @@
 
 namespace platform {
 
-float AudioListener::Volume() { return Audio::ListenerVolume(); }
+float AudioListener::Volume() {
+    return Audio::ListenerVolume();
+}
 
-void AudioListener::SetVolume(float volume) { Audio::SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    Audio::SetListenerVolume(volume);
+}
 
 }  // namespace platform

@@ -16,19 +16,27 @@ std::string Lower(std::string_view text) {
 }
 
 std::optional<HttpAddress> Refuse(std::string* error, std::string why) {
-    if (error != nullptr) *error = std::move(why);
+    if (error != nullptr)
+        *error = std::move(why);
     return std::nullopt;
 }
 
 std::string Describe(httplib::Error error) {
     switch (error) {
-        case httplib::Error::Connection: return "the server cannot be reached";
-        case httplib::Error::ConnectionTimeout: return "the connection timed out";
-        case httplib::Error::Read: return "the reply broke off";
-        case httplib::Error::Write: return "the request could not be sent";
-        case httplib::Error::SSLConnection: return "the secure connection failed";
-        case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
-        default: return "the request failed (" + httplib::to_string(error) + ")";
+        case httplib::Error::Connection:
+            return "the server cannot be reached";
+        case httplib::Error::ConnectionTimeout:
+            return "the connection timed out";
+        case httplib::Error::Read:
+            return "the reply broke off";
+        case httplib::Error::Write:
+            return "the request could not be sent";
+        case httplib::Error::SSLConnection:
+            return "the secure connection failed";
+        case httplib::Error::SSLServerVerification:
+            return "the server's certificate is not trusted";
+        default:
+            return "the request failed (" + httplib::to_string(error) + ")";
     }
 }
 
@@ -36,7 +44,8 @@ std::string Describe(httplib::Error error) {
 
 std::optional<HttpAddress> HttpAddress::Parse(std::string_view text, std::string* error) {
     size_t schemeEnd = text.find("://");
-    if (schemeEnd == std::string_view::npos) return Refuse(error, "the address has no scheme");
+    if (schemeEnd == std::string_view::npos)
+        return Refuse(error, "the address has no scheme");
     std::string scheme = Lower(text.substr(0, schemeEnd));
     if (scheme != "http" && scheme != "https") {
         return Refuse(error, "the address is neither http nor https");
@@ -44,8 +53,10 @@ std::optional<HttpAddress> HttpAddress::Parse(std::string_view text, std::string
     std::string_view rest = text.substr(schemeEnd + 3);
     size_t slash = rest.find('/');
     std::string_view authority = rest.substr(0, slash);
-    std::string_view path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
-    if (authority.empty()) return Refuse(error, "the address has no host");
+    std::string_view path =
+        slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    if (authority.empty())
+        return Refuse(error, "the address has no host");
     for (char c : text) {
         if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') {
             return Refuse(error, "the address holds a blank or a control character");
@@ -57,7 +68,8 @@ std::optional<HttpAddress> HttpAddress::Parse(std::string_view text, std::string
     if (path.find_first_of("?#") != std::string_view::npos) {
         return Refuse(error, "the address must not carry a query or a fragment");
     }
-    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    while (!path.empty() && path.back() == '/')
+        path.remove_suffix(1);
     HttpAddress address;
     address.origin = scheme + "://" + std::string(authority);
     address.basePath = std::string(path);

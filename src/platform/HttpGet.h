@@ -30,7 +30,7 @@ struct HttpAddress {
 
 struct HttpReply {
     bool ok = false;
-    int status = 0;     // 0 when no response arrived
+    int status = 0;  // 0 when no response arrived
     std::string body;
     std::string error;  // why it failed, for the log; empty when ok
 };

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-double NullAudioBackend::Now() const { return Time::UnscaledTime(); }
+double NullAudioBackend::Now() const {
+    return Time::UnscaledTime();
+}
 
 uint64_t NullAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, double startTime,
                                  float position, bool loop, float volume) {
@@ -23,11 +25,14 @@ uint64_t NullAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, d
     return id;
 }
 
-void NullAudioBackend::Stop(uint64_t voice) { _voices.erase(voice); }
+void NullAudioBackend::Stop(uint64_t voice) {
+    _voices.erase(voice);
+}
 
 void NullAudioBackend::SetPaused(uint64_t voice, bool paused) {
     auto it = _voices.find(voice);
-    if (it == _voices.end() || it->second.paused == paused) return;
+    if (it == _voices.end() || it->second.paused == paused)
+        return;
     Voice& v = it->second;
     if (paused) {
         v.pausedAt = Now();
@@ -39,15 +44,18 @@ void NullAudioBackend::SetPaused(uint64_t voice, bool paused) {
 }
 
 void NullAudioBackend::SetVolume(uint64_t voice, float volume) {
-    if (auto it = _voices.find(voice); it != _voices.end()) it->second.volume = volume;
+    if (auto it = _voices.find(voice); it != _voices.end())
+        it->second.volume = volume;
 }
 
 void NullAudioBackend::SetLoop(uint64_t voice, bool loop) {
     auto it = _voices.find(voice);
-    if (it == _voices.end()) return;
+    if (it == _voices.end())
+        return;
     Voice& v = it->second;
     // A voice that has reached its end stays ended.
-    if (!v.loop && Elapsed(v) >= v.length) return;
+    if (!v.loop && Elapsed(v) >= v.length)
+        return;
     if (v.loop && !loop) {
         // Carry on from where the loop is now.
         v.offset = Position(voice);
@@ -58,7 +66,8 @@ void NullAudioBackend::SetLoop(uint64_t voice, bool loop) {
 
 void NullAudioBackend::Seek(uint64_t voice, float position) {
     auto it = _voices.find(voice);
-    if (it == _voices.end()) return;
+    if (it == _voices.end())
+        return;
     Voice& v = it->second;
     double now = v.paused ? v.pausedAt : Now();
     v.start = std::max(v.start, now);
@@ -72,15 +81,18 @@ double NullAudioBackend::Elapsed(const Voice& v) const {
 
 bool NullAudioBackend::IsPlaying(uint64_t voice) const {
     auto it = _voices.find(voice);
-    if (it == _voices.end() || it->second.paused || it->second.length <= 0.0f) return false;
+    if (it == _voices.end() || it->second.paused || it->second.length <= 0.0f)
+        return false;
     return it->second.loop || Elapsed(it->second) < it->second.length;
 }
 
 float NullAudioBackend::Position(uint64_t voice) const {
     auto it = _voices.find(voice);
-    if (it == _voices.end()) return 0.0f;
+    if (it == _voices.end())
+        return 0.0f;
     const Voice& v = it->second;
-    if (v.length <= 0.0f) return 0.0f;
+    if (v.length <= 0.0f)
+        return 0.0f;
     double at = Elapsed(v);
     return static_cast<float>(v.loop ? std::fmod(at, static_cast<double>(v.length))
                                      : std::min(at, static_cast<double>(v.length)));

@@ -29,7 +29,7 @@ public:
 private:
     struct Voice {
         float length = 0.0f;
-        double start = 0.0;    // audio time at which `offset` plays
+        double start = 0.0;  // audio time at which `offset` plays
         float offset = 0.0f;
         bool loop = false;
         bool paused = false;

@@ -33,19 +33,24 @@ struct PackageDownloader::Run {
             size_t index;
             {
                 std::lock_guard lock(mutex);
-                if (next >= files.size()) return;
+                if (next >= files.size())
+                    return;
                 index = next++;
             }
             std::optional<DownloadFailure> failure = Fetch(files[index]);
             std::lock_guard lock(mutex);
-            if (failure) failures.push_back(std::move(*failure));
-            if (++handled == files.size()) Finish();
+            if (failure)
+                failures.push_back(std::move(*failure));
+            if (++handled == files.size())
+                Finish();
         }
     }
 
     std::optional<DownloadFailure> Fetch(const PackageEntry& entry) {
-        if (!entry.problem.empty()) return DownloadFailure{entry.location, true, entry.problem};
-        if (!hosts.primary) return DownloadFailure{entry.location, false, hosts.error};
+        if (!entry.problem.empty())
+            return DownloadFailure{entry.location, true, entry.problem};
+        if (!hosts.primary)
+            return DownloadFailure{entry.location, false, hosts.error};
         DownloadFailure last{entry.location, false, "not tried"};
         for (int attempt = 0; attempt <= retries; ++attempt) {
             const HttpAddress& host =
@@ -61,7 +66,8 @@ struct PackageDownloader::Run {
                 continue;
             }
             std::string error;
-            if (!store->Install(entry, reply.body, &error)) return DownloadFailure{entry.location, false, error};
+            if (!store->Install(entry, reply.body, &error))
+                return DownloadFailure{entry.location, false, error};
             return std::nullopt;
         }
         return last;
@@ -72,7 +78,8 @@ struct PackageDownloader::Run {
         // Jobs finish in any order; the list is reported in manifest order.
         for (const PackageEntry& e : files) {
             for (const DownloadFailure& f : failures) {
-                if (f.location == e.location) result.failures.push_back(f);
+                if (f.location == e.location)
+                    result.failures.push_back(f);
             }
         }
         result.succeeded = result.failures.empty();
@@ -91,12 +98,14 @@ PackageDownloader::PackageDownloader(std::shared_ptr<PackageStore> store, Hosts 
 
 int64_t PackageDownloader::TotalDownloadBytes() const {
     int64_t total = 0;
-    for (const PackageEntry& e : _files) total += e.size;
+    for (const PackageEntry& e : _files)
+        total += e.size;
     return total;
 }
 
 void PackageDownloader::BeginDownload() {
-    if (_begun) return;
+    if (_begun)
+        return;
     _begun = true;
     if (_files.empty()) {
         _completion.SetResult(DownloadResult{true, {}});
@@ -109,7 +118,8 @@ void PackageDownloader::BeginDownload() {
     run->retries = _retries;
     run->completion = _completion;
     int jobs = std::min(_maxConcurrent, TotalDownloadCount());
-    for (int i = 0; i < jobs; ++i) BackgroundWork::Run([run] { run->Work(); });
+    for (int i = 0; i < jobs; ++i)
+        BackgroundWork::Run([run] { run->Work(); });
 }
 
 }  // namespace platform

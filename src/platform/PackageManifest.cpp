@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
-#include <unordered_set>
-
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "platform/Resources.h"
 
@@ -19,7 +18,8 @@ bool IsHexDigest(const std::string& text) {
 }
 
 std::optional<PackageManifest> Fail(std::string* error, std::string why) {
-    if (error != nullptr) *error = std::move(why);
+    if (error != nullptr)
+        *error = std::move(why);
     return std::nullopt;
 }
 
@@ -35,10 +35,10 @@ std::string PackageManifest::KeyOf(std::string_view location, bool lowerCaseLoca
 }
 
 std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
-                                                      bool lowerCaseLocations,
-                                                      std::string* error) {
+                                                      bool lowerCaseLocations, std::string* error) {
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return Fail(error, "the manifest is not a JSON object");
+    if (doc.is_discarded() || !doc.is_object())
+        return Fail(error, "the manifest is not a JSON object");
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() ||
         version->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
@@ -46,7 +46,8 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
         return Fail(error, "the manifest has no version of 32 bits");
     }
     auto assets = doc.find("assets");
-    if (assets == doc.end() || !assets->is_array()) return Fail(error, "the manifest has no asset list");
+    if (assets == doc.end() || !assets->is_array())
+        return Fail(error, "the manifest has no asset list");
 
     PackageManifest manifest;
     manifest.version = static_cast<int32_t>(version->get<int64_t>());
@@ -54,10 +55,12 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
     for (size_t i = 0; i < assets->size(); ++i) {
         const nlohmann::json& item = (*assets)[i];
         const std::string at = "asset " + std::to_string(i);
-        if (!item.is_object()) return Fail(error, at + " is not an object");
+        if (!item.is_object())
+            return Fail(error, at + " is not an object");
         auto text = [&](const char* name, std::string& out) {
             auto it = item.find(name);
-            if (it == item.end() || !it->is_string()) return false;
+            if (it == item.end() || !it->is_string())
+                return false;
             out = it->get<std::string>();
             return true;
         };
@@ -66,21 +69,26 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
         if (!text("location", entry.location) || entry.location.empty()) {
             return Fail(error, at + " has no location");
         }
-        if (!text("type", type)) return Fail(error, at + " has no type");
+        if (!text("type", type))
+            return Fail(error, at + " has no type");
         auto parsed = ParsePackageAssetType(type);
-        if (!parsed) return Fail(error, at + " has the unknown type '" + type + "'");
+        if (!parsed)
+            return Fail(error, at + " has the unknown type '" + type + "'");
         entry.type = *parsed;
-        if (!text("file", entry.file) || entry.file.empty()) return Fail(error, at + " has no file");
+        if (!text("file", entry.file) || entry.file.empty())
+            return Fail(error, at + " has no file");
         auto size = item.find("size");
         if (size == item.end() || !size->is_number_integer() || size->get<int64_t>() < 0 ||
             size->get<int64_t>() > kMaxFileBytes) {
             return Fail(error, at + " has no size between 0 and " + std::to_string(kMaxFileBytes));
         }
         entry.size = size->get<int64_t>();
-        if (!text("sha256", entry.sha256)) return Fail(error, at + " has no sha256");
+        if (!text("sha256", entry.sha256))
+            return Fail(error, at + " has no sha256");
         std::transform(entry.sha256.begin(), entry.sha256.end(), entry.sha256.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (!IsHexDigest(entry.sha256)) return Fail(error, at + " has a malformed sha256");
+        if (!IsHexDigest(entry.sha256))
+            return Fail(error, at + " has a malformed sha256");
         entry.key = KeyOf(entry.location, lowerCaseLocations);
         if (!keys.insert(entry.key).second) {
             return Fail(error, "the location '" + entry.location + "' is listed twice");
@@ -110,7 +118,8 @@ std::string PackageManifest::ToJson() const {
 
 const PackageEntry* PackageManifest::Find(std::string_view key) const {
     for (const PackageEntry& e : entries) {
-        if (e.key == key) return &e;
+        if (e.key == key)
+            return &e;
     }
     return nullptr;
 }

@@ -32,7 +32,9 @@ PackageStore::PackageStore(fs::path shippedDir, fs::path cacheDir, bool lowerCas
       _lowerCaseLocations(lowerCaseLocations),
       _verifyLevel(verifyLevel) {}
 
-fs::path PackageStore::IndexFile() const { return _cacheDir / kIndex; }
+fs::path PackageStore::IndexFile() const {
+    return _cacheDir / kIndex;
+}
 
 fs::path PackageStore::CacheFileOf(const PackageEntry& entry) const {
     fs::path file = _cacheDir / kFiles / entry.key;
@@ -50,8 +52,8 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
         if (auto manifest = PackageManifest::Parse(*text, _lowerCaseLocations, &error)) {
             for (PackageEntry& e : manifest->entries) {
                 if (!e.problem.empty()) {
-                    Log::Warning("asset packages: the shipped entry '" + e.location + "' is unusable: " +
-                                 e.problem);
+                    Log::Warning("asset packages: the shipped entry '" + e.location +
+                                 "' is unusable: " + e.problem);
                     continue;
                 }
                 _shipped.emplace(e.key, std::move(e));
@@ -73,10 +75,12 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
     }
     if (!index) {
         if (clearCacheWhenDirty) {
-            Log::Warning("asset packages: the cache index is dirty (" + error + "); the cache is cleared");
+            Log::Warning("asset packages: the cache index is dirty (" + error +
+                         "); the cache is cleared");
             fs::remove_all(_cacheDir, ec);
         } else {
-            Log::Warning("asset packages: the cache index is dirty (" + error + "); the cache is ignored");
+            Log::Warning("asset packages: the cache index is dirty (" + error +
+                         "); the cache is ignored");
         }
         return;
     }
@@ -93,7 +97,8 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
     }
     if (pruned) {
         std::string saveError;
-        if (!SaveIndexLocked(&saveError)) Log::Warning("asset packages: " + saveError);
+        if (!SaveIndexLocked(&saveError))
+            Log::Warning("asset packages: " + saveError);
     }
     SweepLocked();
 }
@@ -101,9 +106,11 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
 void PackageStore::SweepLocked() {
     std::error_code ec;
     fs::path files = _cacheDir / kFiles;
-    if (!fs::is_directory(files, ec)) return;
+    if (!fs::is_directory(files, ec))
+        return;
     std::unordered_set<std::string> keep;
-    for (const auto& [key, e] : _cached) keep.insert(CacheFileOf(e).lexically_normal().string());
+    for (const auto& [key, e] : _cached)
+        keep.insert(CacheFileOf(e).lexically_normal().string());
     std::vector<fs::path> stale;
     for (auto it = fs::recursive_directory_iterator(files, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -111,7 +118,8 @@ void PackageStore::SweepLocked() {
             stale.push_back(it->path());
         }
     }
-    for (const fs::path& p : stale) fs::remove(p, ec);
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
 }
 
 void PackageStore::AcceptManifest(PackageManifest manifest) {
@@ -129,7 +137,8 @@ void PackageStore::AcceptManifest(PackageManifest manifest) {
     }
     if (changed) {
         std::string error;
-        if (!SaveIndexLocked(&error)) Log::Warning("asset packages: " + error);
+        if (!SaveIndexLocked(&error))
+            Log::Warning("asset packages: " + error);
     }
     _accepted = std::move(manifest);
 }
@@ -150,7 +159,8 @@ bool PackageStore::HasLocally(const PackageEntry& entry) const {
 }
 
 bool PackageStore::Matches(const PackageEntry& entry, std::string_view bytes) const {
-    if (static_cast<int64_t>(bytes.size()) != entry.size) return false;
+    if (static_cast<int64_t>(bytes.size()) != entry.size)
+        return false;
     return _verifyLevel == VerifyLevel::Low || Sha256Hex(bytes) == entry.sha256;
 }
 
@@ -166,7 +176,8 @@ bool PackageStore::Install(const PackageEntry& entry, std::string_view bytes, st
         return false;
     }
     std::optional<PackageEntry> previous;
-    if (auto it = _cached.find(entry.key); it != _cached.end()) previous = it->second;
+    if (auto it = _cached.find(entry.key); it != _cached.end())
+        previous = it->second;
     PackageEntry stored = entry;
     stored.file = fs::relative(file, _cacheDir / kFiles).generic_string();
     _cached[entry.key] = std::move(stored);
@@ -184,7 +195,8 @@ bool PackageStore::Install(const PackageEntry& entry, std::string_view bytes, st
 
 bool PackageStore::SaveIndexLocked(std::string* error) const {
     PackageManifest index;
-    for (const auto& [key, e] : _cached) index.entries.push_back(e);
+    for (const auto& [key, e] : _cached)
+        index.entries.push_back(e);
     std::sort(index.entries.begin(), index.entries.end(),
               [](const PackageEntry& a, const PackageEntry& b) { return a.key < b.key; });
     if (!FileSystem::WriteFileAtomic(IndexFile(), index.ToJson())) {
@@ -197,7 +209,8 @@ bool PackageStore::SaveIndexLocked(std::string* error) const {
 std::optional<PackageStore::Found> PackageStore::ReadEntry(const PackageEntry& entry,
                                                            const fs::path& file) const {
     auto bytes = FileSystem::ReadFile(file);
-    if (!bytes || !Matches(entry, *bytes)) return std::nullopt;
+    if (!bytes || !Matches(entry, *bytes))
+        return std::nullopt;
     return Found{entry, file, std::move(*bytes)};
 }
 
@@ -205,12 +218,14 @@ std::optional<PackageStore::Found> PackageStore::Read(std::string_view key) cons
     std::lock_guard lock(_mutex);
     std::string k(key);
     if (auto it = _cached.find(k); it != _cached.end()) {
-        if (auto found = ReadEntry(it->second, CacheFileOf(it->second))) return found;
+        if (auto found = ReadEntry(it->second, CacheFileOf(it->second)))
+            return found;
         Log::Warning("asset packages: the cached file of '" + it->second.location +
                      "' does not match its entry; the shipped copy is used");
     }
     if (auto it = _shipped.find(k); it != _shipped.end()) {
-        if (auto found = ReadEntry(it->second, _shippedDir / it->second.file)) return found;
+        if (auto found = ReadEntry(it->second, _shippedDir / it->second.file))
+            return found;
         Log::Warning("asset packages: the shipped file of '" + it->second.location +
                      "' does not match the shipped manifest");
     }

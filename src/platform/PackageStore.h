@@ -61,7 +61,8 @@ public:
     std::filesystem::path IndexFile() const;
 
 private:
-    std::optional<Found> ReadEntry(const PackageEntry& entry, const std::filesystem::path& file) const;
+    std::optional<Found> ReadEntry(const PackageEntry& entry,
+                                   const std::filesystem::path& file) const;
     bool SaveIndexLocked(std::string* error) const;
     void SweepLocked();
 

@@ -16,15 +16,22 @@ std::optional<std::filesystem::path>& Root() {
 
 }  // namespace
 
-void PackagedFiles::Initialize() { Root() = Paths::AssetRoot(); }
+void PackagedFiles::Initialize() {
+    Root() = Paths::AssetRoot();
+}
 
-bool PackagedFiles::IsInitialized() { return Root().has_value(); }
+bool PackagedFiles::IsInitialized() {
+    return Root().has_value();
+}
 
 std::optional<std::string> PackagedFiles::ReadAllBytes(std::string_view path) {
-    if (!Root() || !Resources::IsSafePath(path)) return std::nullopt;
+    if (!Root() || !Resources::IsSafePath(path))
+        return std::nullopt;
     return FileSystem::ReadFile(*Root() / std::string(path));
 }
 
-void PackagedFiles::ResetForTests() { Root().reset(); }
+void PackagedFiles::ResetForTests() {
+    Root().reset();
+}
 
 }  // namespace platform

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/AssetSystem.h"
+#include "core/LocalUpdateServer.h"
 #include "platform/AssetPackages.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Log.h"
@@ -26,7 +26,6 @@
 #include "platform/TaskScheduler.h"
 #include "platform/Texture.h"
 #include "platform/Time.h"
-#include "core/LocalUpdateServer.h"
 #include "testing/CoreFixture.h"
 
 namespace {
@@ -41,7 +40,8 @@ using platform::PlayerPrefs;
 std::string Png(uint32_t w, uint32_t h, const std::string& tag) {
     std::string s = "\x89PNG\r\n\x1A\n";
     auto be = [&](uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s += static_cast<char>((v >> shift) & 0xFF);
     };
     be(13);
     s += "IHDR";
@@ -71,7 +71,8 @@ nlohmann::json Manifest(int version, const std::vector<File>& files) {
     return {{"version", version}, {"assets", assets}};
 }
 
-const File kShippedIcon{"UI/Common/Nothing", "sprite", "UI/Common/Nothing.png", Png(8, 8, "shipped")};
+const File kShippedIcon{"UI/Common/Nothing", "sprite", "UI/Common/Nothing.png",
+                        Png(8, 8, "shipped")};
 const File kShippedCard{"UI/Card/c1", "sprite", "UI/Card/c1.png", Png(16, 16, "card")};
 const File kShippedTexture{"UI/Skill/Tex", "texture", "UI/Skill/Tex.png", Png(4, 4, "texture")};
 
@@ -98,7 +99,8 @@ protected:
     }
 
     void Ship(const std::vector<File>& files) {
-        for (const File& f : files) Write(_root / "GameRes" / f.file, f.bytes);
+        for (const File& f : files)
+            Write(_root / "GameRes" / f.file, f.bytes);
         Write(_root / "GameRes" / "PackageManifest.json", Manifest(1, files).dump());
     }
     static void Write(const fs::path& path, const std::string& bytes) {
@@ -112,7 +114,8 @@ protected:
         _server->Serve("PackageManifest_" + std::to_string(version) + ".json",
                        Manifest(version, files).dump());
         if (serveFiles) {
-            for (const File& f : files) _server->Serve(f.file, f.bytes);
+            for (const File& f : files)
+                _server->Serve(f.file, f.bytes);
         }
     }
 
@@ -146,7 +149,9 @@ protected:
         Start();
     }
 
-    static std::string StaticVersion() { return PlayerPrefs::GetString("STATIC_VERSION", "absent"); }
+    static std::string StaticVersion() {
+        return PlayerPrefs::GetString("STATIC_VERSION", "absent");
+    }
 
     std::shared_ptr<const platform::Sprite> Sprite(const std::string& location) {
         return _system->LoadAssetSync<platform::Sprite>(location);
@@ -158,7 +163,8 @@ protected:
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(platform::AssetPackages::CacheFolder(), ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file()) names.push_back(it->path().generic_string());
+            if (it->is_regular_file())
+                names.push_back(it->path().generic_string());
         }
         return names;
     }
@@ -238,8 +244,9 @@ TEST_F(HotUpdateTest, AFailedManifestUpdateLogsItsErrorAndFetchesNothing) {
         ASSERT_TRUE(RunUpdate());
         EXPECT_TRUE(log.Contains(LogLevel::Info, "Update resource Version : 7"));
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                 std::string("Failed to update the package manifest to version 7: ") + c.error));
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Error,
+            std::string("Failed to update the package manifest to version 7: ") + c.error));
         EXPECT_EQ(StaticVersion(), "absent");
     }
     EXPECT_EQ(_server->Requests(kShippedIcon.file), 0);
@@ -328,10 +335,11 @@ TEST_F(HotUpdateTest, AFileThatDoesNotMatchItsHashIsRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Hot update refused UI/Common/Nothing"));
     EXPECT_EQ(StaticVersion(), "absent");
     EXPECT_EQ(Sprite("UI/Common/Nothing")->Size().x, 8.0f);
-    EXPECT_TRUE(CachedFiles().empty() ||
-                CachedFiles() == std::vector<std::string>{
-                                     (platform::AssetPackages::CacheFolder() / "CacheIndex.json")
-                                         .generic_string()});
+    EXPECT_TRUE(
+        CachedFiles().empty() ||
+        CachedFiles() ==
+            std::vector<std::string>{
+                (platform::AssetPackages::CacheFolder() / "CacheIndex.json").generic_string()});
 }
 
 TEST_F(HotUpdateTest, AnEntryWhoseLocationWouldLeaveTheCacheIsRefused) {
@@ -342,12 +350,14 @@ TEST_F(HotUpdateTest, AnEntryWhoseLocationWouldLeaveTheCacheIsRefused) {
     Start();
     ASSERT_TRUE(RunUpdate());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Hot update refused ../../Escaped: its location would leave the cache folder"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning,
+        "Hot update refused ../../Escaped: its location would leave the cache folder"));
     EXPECT_EQ(_server->Requests(escaping.file), 0);
     EXPECT_EQ(StaticVersion(), "absent");
     EXPECT_NE(Sprite("UI/Card/c2"), nullptr);  // the rest of the download went on
-    for (const std::string& name : CachedFiles()) EXPECT_EQ(name.find("escaped"), std::string::npos);
+    for (const std::string& name : CachedFiles())
+        EXPECT_EQ(name.find("escaped"), std::string::npos);
     const fs::path outside = platform::AssetPackages::CacheFolder() / "Files" / "../../escaped";
     EXPECT_FALSE(fs::exists(outside.lexically_normal()));
 }

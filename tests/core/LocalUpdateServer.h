@@ -14,13 +14,15 @@
 class LocalUpdateServer {
 public:
     LocalUpdateServer() {
-        _server.Get(R"(/pre/Android/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            Handle(req.matches[1], res);
-        });
+        _server.Get(R"(/pre/Android/(.+))",
+                    [this](const httplib::Request& req, httplib::Response& res) {
+                        Handle(req.matches[1], res);
+                    });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         // stop() only ends a server that runs.
-        while (!_server.is_running()) std::this_thread::yield();
+        while (!_server.is_running())
+            std::this_thread::yield();
     }
     ~LocalUpdateServer() {
         Release();
@@ -30,7 +32,9 @@ public:
     LocalUpdateServer(const LocalUpdateServer&) = delete;
     LocalUpdateServer& operator=(const LocalUpdateServer&) = delete;
 
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port) + "/pre/Android"; }
+    std::string Address() const {
+        return "http://127.0.0.1:" + std::to_string(_port) + "/pre/Android";
+    }
 
     void Serve(const std::string& path, std::string body) { Set(path, {200, std::move(body), 0}); }
     void Fail(const std::string& path, int status) { Set(path, {status, {}, 0}); }
@@ -57,7 +61,8 @@ public:
     int AllRequests() const {
         std::lock_guard lock(_mutex);
         int total = 0;
-        for (const auto& [path, count] : _requests) total += count;
+        for (const auto& [path, count] : _requests)
+            total += count;
         return total;
     }
 
@@ -80,10 +85,12 @@ private:
             ++_requests[path];
             _released.wait(lock, [&] { return _held != path; });
             auto it = _replies.find(path);
-            if (it != _replies.end()) reply = it->second;
+            if (it != _replies.end())
+                reply = it->second;
         }
         res.status = reply.status;
-        if (reply.status != 200) return;
+        if (reply.status != 200)
+            return;
         if (reply.breakAfter == 0) {
             res.set_content(reply.body, "application/octet-stream");
             return;
@@ -91,7 +98,8 @@ private:
         std::string part = reply.body.substr(0, reply.breakAfter);
         res.set_content_provider(reply.body.size(), "application/octet-stream",
                                  [part](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset == 0) sink.write(part.data(), part.size());
+                                     if (offset == 0)
+                                         sink.write(part.data(), part.size());
                                      return false;
                                  });
     }

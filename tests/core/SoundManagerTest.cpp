@@ -68,7 +68,8 @@ TEST_F(SoundManagerTest, TwoClicksInOneFrameTakeTwoSourcesThatAreReusedOnceIdle)
     // The click is 0.08 s long: after a frame both sources are idle and lose their clips.
     StepFrames(1, kStep);
     EXPECT_TRUE(SoundManager::PlayingSounds().empty());
-    for (AudioSource* source : sources) EXPECT_EQ(source->Clip(), nullptr);
+    for (AudioSource* source : sources)
+        EXPECT_EQ(source->Clip(), nullptr);
 
     AudioHelper::PlayEffectAudio("Attack");
     EXPECT_EQ(SoundManager::Sources().size(), 2u);
@@ -183,8 +184,9 @@ TEST_F(SoundManagerTest, TheFirstPlayOfAPathFixesItsTrackAndLoop) {
     EXPECT_EQ(SoundManager::RegisteredSounds().size(), 1u);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(SoundManager::Play("Sound/Effect/NoSuchSound"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "You sent the wrong name, there's none : Sound/Effect/NoSuchSound Sound"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "You sent the wrong name, there's none : Sound/Effect/NoSuchSound Sound"));
 }
 
 TEST_F(SoundManagerTest, WakingKeepsOneManagerAndOnlyItsListener) {

@@ -37,10 +37,10 @@ TEST_F(AudioTest, TheGameSoundsAreShortPcmWavFiles) {
         float maxSeconds;
     };
     const Case cases[] = {
-        {"Sound/Background/MainBg", 2, 8},    {"Sound/Background/GeneBg", 2, 8},
-        {"Sound/Background/BattleBg", 2, 8},  {"Sound/Effect/Attack", 0.05f, 1},
-        {"Sound/Effect/Death", 0.2f, 2},      {"Sound/Click/ClickBtn", 0.02f, 0.5f},
-        {"Sound/Click/ClickError", 0.05f, 1}, {"Sound/Click/ClickSkill", 0.05f, 1},
+        {"Sound/Background/MainBg", 2, 8},     {"Sound/Background/GeneBg", 2, 8},
+        {"Sound/Background/BattleBg", 2, 8},   {"Sound/Effect/Attack", 0.05f, 1},
+        {"Sound/Effect/Death", 0.2f, 2},       {"Sound/Click/ClickBtn", 0.02f, 0.5f},
+        {"Sound/Click/ClickError", 0.05f, 1},  {"Sound/Click/ClickSkill", 0.05f, 1},
         {"Sound/Click/ClickBonfire", 0.1f, 2}, {"Sound/Click/ElfConversation", 0.1f, 2},
     };
     for (const Case& c : cases) {

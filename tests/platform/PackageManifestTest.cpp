@@ -58,7 +58,8 @@ TEST(PackageManifestTest, AManifestOfTheWrongFormIsRefusedWithTheReason) {
 }
 
 TEST(PackageManifestTest, EntriesThatCouldLeaveTheirFoldersAreMarked) {
-    const char* const unsafeLocations[] = {"../x", "UI/../../x", "/etc/x", "UI//x", "UI\\\\x", "C:x"};
+    const char* const unsafeLocations[] = {"../x",  "UI/../../x", "/etc/x",
+                                           "UI//x", "UI\\\\x",    "C:x"};
     for (const char* location : unsafeLocations) {
         auto m = PackageManifest::Parse(Doc(Entry(location)), true, nullptr);
         ASSERT_TRUE(m.has_value()) << location;
