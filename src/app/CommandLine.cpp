@@ -110,7 +110,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail("--update-server needs an address");
             if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
-                return fail("--update-server must be an http:// or https:// address (got '" + v + "')");
+                return fail("--update-server must be an http:// or https:// address (got '" + v +
+                            "')");
             }
             r.options.updateServer = v;
         } else {

@@ -48,7 +48,8 @@ platform::Task<> AssetSystem::StartSystemAsync() {
 
 platform::Task<> AssetSystem::TryDownload() {
     if (UpdateServerAddress().empty()) {
-        Log::Info("Hot update skipped: no update server is set; the packages on the device are used");
+        Log::Info(
+            "Hot update skipped: no update server is set; the packages on the device are used");
         co_return;
     }
     platform::PackageVersionResult version =
@@ -75,10 +76,12 @@ platform::Task<> AssetSystem::TryDownload() {
     downloader->BeginDownload();
     platform::DownloadResult result = co_await downloader->Completion();
     for (const platform::DownloadFailure& failure : result.failures) {
-        Log::Warning(std::string(failure.rejected ? "Hot update refused " : "Hot update could not fetch ") +
-                     failure.location + ": " + failure.reason);
+        Log::Warning(
+            std::string(failure.rejected ? "Hot update refused " : "Hot update could not fetch ") +
+            failure.location + ": " + failure.reason);
     }
-    if (result.succeeded) StoreStaticVersion(version.version);
+    if (result.succeeded)
+        StoreStaticVersion(version.version);
 }
 
 std::shared_ptr<const void> AssetSystem::LoadPackageAsset(const std::string& path,
