@@ -80,8 +80,7 @@ platform::Task<> AssetSystem::TryDownload() {
             std::string(failure.rejected ? "Hot update refused " : "Hot update could not fetch ") +
             failure.location + ": " + failure.reason);
     }
-    if (result.succeeded)
-        StoreStaticVersion(version.version);
+    if (result.succeeded) StoreStaticVersion(version.version);
 }
 
 std::shared_ptr<const void> AssetSystem::LoadPackageAsset(const std::string& path,

@@ -32,8 +32,7 @@ std::shared_ptr<const platform::Sprite> AssetsManager::GetSprite(const std::stri
 
 std::shared_ptr<const platform::SpriteAtlas> AssetsManager::GetAtlas(const std::string& atlasName) {
     AtlasMap& atlases = State().atlases;
-    if (auto it = atlases.find(atlasName); it != atlases.end())
-        return it->second;
+    if (auto it = atlases.find(atlasName); it != atlases.end()) return it->second;
     auto atlas = platform::SpriteAtlas::Load(GetAtlasLocalPath(atlasName));
     if (!atlas) {
         platform::Log::Error("图集找不到 图集名称：" + atlasName);
@@ -45,11 +44,9 @@ std::shared_ptr<const platform::SpriteAtlas> AssetsManager::GetAtlas(const std::
 
 std::shared_ptr<const platform::Font> AssetsManager::LoadFont(const std::string& fontName) {
     auto& fonts = State().fonts;
-    if (auto it = fonts.find(fontName); it != fonts.end())
-        return it->second;
+    if (auto it = fonts.find(fontName); it != fonts.end()) return it->second;
     auto font = platform::Font::Load("Font/" + fontName);
-    if (font)
-        fonts.emplace(fontName, font);
+    if (font) fonts.emplace(fontName, font);
     return font;
 }
 

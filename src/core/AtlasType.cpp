@@ -16,8 +16,7 @@ const char* AtlasTypeName(AtlasType type) {
 
 std::optional<AtlasType> ParseAtlasType(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
-        if (name == kNames[i])
-            return static_cast<AtlasType>(i);
+        if (name == kNames[i]) return static_cast<AtlasType>(i);
     }
     return std::nullopt;
 }

@@ -19,8 +19,7 @@ void AudioHelper::PlayBackground(const std::string& clipName) {
 }
 
 void AudioHelper::StopBackground() {
-    if (!PlayingBackground())
-        return;
+    if (!PlayingBackground()) return;
     SoundManager::Stop(*PlayingBackground());
     PlayingBackground().reset();
 }

@@ -7,11 +7,9 @@
 #include "core/Observable.h"
 
 void EffectCreator::Show(const std::string& effectPath, float destroyDelayTime) {
-    if (usingEffectDic.Contains(effectPath))
-        return;
+    if (usingEffectDic.Contains(effectPath)) return;
     platform::GameObject* go = GameObjectPool::Get(effectPath, &GetTransform());
-    if (go == nullptr)
-        return;
+    if (go == nullptr) return;
     usingEffectDic.Set(effectPath, go);
     if (destroyDelayTime > 0.0f) {
         int64_t id = Observable::Delay(destroyDelayTime, [this, effectPath] { Hide(effectPath); });
@@ -22,12 +20,10 @@ void EffectCreator::Show(const std::string& effectPath, float destroyDelayTime) 
 void EffectCreator::Hide(const std::string& effectPath) {
     RemoveHideTimer(effectPath);
     platform::WeakRef<platform::GameObject>* shown = usingEffectDic.Find(effectPath);
-    if (shown == nullptr)
-        return;
+    if (shown == nullptr) return;
     platform::GameObject* go = shown->Get();
     usingEffectDic.Erase(effectPath);
-    if (go != nullptr)
-        GameObjectPool::Put(effectPath, go);
+    if (go != nullptr) GameObjectPool::Put(effectPath, go);
 }
 
 void EffectCreator::Clear() {
@@ -38,8 +34,7 @@ void EffectCreator::Clear() {
         usingEffectDic.begin(), usingEffectDic.end());
     usingEffectDic.Clear();
     for (auto& [path, ref] : shown) {
-        if (platform::GameObject* go = ref.Get())
-            GameObjectPool::Put(path, go);
+        if (platform::GameObject* go = ref.Get()) GameObjectPool::Put(path, go);
     }
 }
 

@@ -39,10 +39,8 @@ GameObjectPool::PoolInfo::PoolInfo(std::string path, GameObject* liveTemplate)
     : localPath(std::move(path)), _templateNode(liveTemplate) {}
 
 GameObject* GameObjectPool::PoolInfo::Instantiate(GameObject* parent) const {
-    if (_templateAsset)
-        return _templateAsset->Instantiate(parent);
-    if (GameObject* node = _templateNode.Get())
-        return GameObject::Instantiate(*node, parent);
+    if (_templateAsset) return _templateAsset->Instantiate(parent);
+    if (GameObject* node = _templateNode.Get()) return GameObject::Instantiate(*node, parent);
     return nullptr;
 }
 
@@ -53,8 +51,7 @@ GameObject* GameObjectPool::PoolInfo::GetInstances() {
         go = _insQueue.front().Get();
         _insQueue.pop_front();
     }
-    if (go == nullptr)
-        go = Instantiate(nullptr);
+    if (go == nullptr) go = Instantiate(nullptr);
     if (go == nullptr) {
         Log::Error("get go error: " + localPath);
         return nullptr;
@@ -73,10 +70,8 @@ void GameObjectPool::PoolInfo::PutInstances(GameObject* go) {
 void GameObjectPool::PoolInfo::CacheInstantiate() {
     Transform* root = GameObjectPool::Root();
     GameObject* go = Instantiate(root != nullptr ? &root->GetGameObject() : nullptr);
-    if (go == nullptr)
-        return;
-    if (root == nullptr)
-        go->SetActive(false);
+    if (go == nullptr) return;
+    if (root == nullptr) go->SetActive(false);
     _insQueue.emplace_back(go);
 }
 
@@ -125,15 +120,13 @@ GameObject* GameObjectPool::Get(const std::string& localPath, Transform* parent)
         pool = State().pools.Set(localPath, std::make_unique<PoolInfo>(localPath, asset)).get();
     }
     GameObject* go = pool->GetInstances();
-    if (go == nullptr)
-        return nullptr;
+    if (go == nullptr) return nullptr;
     UIHelper::SetParent(go, parent);
     return go;
 }
 
 void GameObjectPool::Put(const std::string& localPath, GameObject* go) {
-    if (go == nullptr)
-        return;
+    if (go == nullptr) return;
     PoolInfo* pool = Find(localPath);
     if (pool == nullptr) {
         Log::Warning(" Not Found Pool :" + localPath);
@@ -146,8 +139,7 @@ void GameObjectPool::Put(const std::string& localPath, GameObject* go) {
 
 bool GameObjectPool::ClearPool(const std::string& localPath) {
     PoolInfo* pool = Find(localPath);
-    if (pool == nullptr)
-        throw PoolNotFoundError(localPath);
+    if (pool == nullptr) throw PoolNotFoundError(localPath);
     pool->Clear();
     return State().pools.Erase(localPath);
 }
@@ -155,8 +147,7 @@ bool GameObjectPool::ClearPool(const std::string& localPath) {
 void GameObjectPool::CheckClearPool() {
     std::vector<std::string> idle;
     for (const auto& [path, pool] : State().pools) {
-        if (pool->RefCount() <= 0)
-            idle.push_back(path);
+        if (pool->RefCount() <= 0) idle.push_back(path);
     }
     for (const std::string& path : idle)
         ClearPool(path);
@@ -174,18 +165,15 @@ void GameObjectPool::GetAsync(const std::string& localPath,
     GameObject* go = nullptr;
     if (PoolInfo* pool = Find(localPath)) {
         go = pool->GetInstances();
-        if (go != nullptr)
-            UIHelper::SetParent(go, parent);
+        if (go != nullptr) UIHelper::SetParent(go, parent);
     } else {
         auto asset = Load(localPath);
-        if (!asset)
-            return;
+        if (!asset) return;
         go = asset->Instantiate(nullptr);
         UIHelper::SetParent(go, parent);
         State().pools.Set(localPath, std::make_unique<PoolInfo>(localPath, go));
     }
-    if (go != nullptr && callback)
-        callback(go);
+    if (go != nullptr && callback) callback(go);
 }
 
 const GameObjectPool::PoolInfo* GameObjectPool::FindPool(const std::string& localPath) {

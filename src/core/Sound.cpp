@@ -1,14 +1,12 @@
 #include "core/Sound.h"
 
 void Sound::Stop() {
-    if (platform::AudioSource* source = currentSource.Get())
-        source->Stop();
+    if (platform::AudioSource* source = currentSource.Get()) source->Stop();
 }
 
 void Sound::Pause(bool value) {
     platform::AudioSource* source = currentSource.Get();
-    if (source == nullptr)
-        return;
+    if (source == nullptr) return;
     if (value) {
         source->Pause();
     } else {

@@ -107,8 +107,7 @@ void SoundManager::Awake() {
     for (const SoundList* holder :
          {&AllSoundsHolder, &AllStreamSoundsHolder, &AllResourceSoundsHolder}) {
         for (const auto& sound : *holder) {
-            if (sound)
-                s.allSounds.push_back(sound);
+            if (sound) s.allSounds.push_back(sound);
         }
     }
     for (const auto& poolNode : pool) {
@@ -127,11 +126,9 @@ void SoundManager::Awake() {
     s.useMultiLanguage = useMultiLanguage;
     s.allLanguages.clear();
     for (const auto& lang : AllLanguages) {
-        if (lang)
-            s.allLanguages.push_back(lang->name);
+        if (lang) s.allLanguages.push_back(lang->name);
     }
-    if (s.useMultiLanguage && s.currentLanguage.empty())
-        s.currentLanguage = startingLanguage;
+    if (s.useMultiLanguage && s.currentLanguage.empty()) s.currentLanguage = startingLanguage;
     fps(fpsInitial);
 
     s.dontStopIfSameSound = dontStopIfSameSoundHolder;
@@ -146,21 +143,17 @@ void SoundManager::Awake() {
 
 void SoundManager::Start() {
     SoundState& s = State();
-    if (s.instance.Get() != this)
-        return;
-    if (s.unloadTimer != 0)
-        Observable::RemoveTimer(s.unloadTimer);
+    if (s.instance.Get() != this) return;
+    if (s.unloadTimer != 0) Observable::RemoveTimer(s.unloadTimer);
     s.unloadTimer = Observable::DelayLoop(kUnloadCheckSeconds,
                                           platform::Delegate<>::Bind<&SoundManager::CheckUnload>());
 }
 
 void SoundManager::OnDestroy() {
     SoundState& s = State();
-    if (s.instance.Get() != this)
-        return;
+    if (s.instance.Get() != this) return;
     // The registered sounds outlive the manager; its timer and node do not.
-    if (s.unloadTimer != 0)
-        Observable::RemoveTimer(s.unloadTimer);
+    if (s.unloadTimer != 0) Observable::RemoveTimer(s.unloadTimer);
     s.unloadTimer = 0;
     s.instance = nullptr;
 }
@@ -170,8 +163,7 @@ void SoundManager::Upkeep() {
     std::erase_if(s.pool, [](const WeakRef<AudioSource>& ref) { return !ref; });
     for (const auto& ref : s.pool) {
         AudioSource* source = ref.Get();
-        if (!source->IsPlaying() && source->Clip())
-            source->SetClip(nullptr);
+        if (!source->IsPlaying() && source->Clip()) source->SetClip(nullptr);
     }
 
     if (s.playStreamSound) {
@@ -188,32 +180,30 @@ void SoundManager::Upkeep() {
                 ++i;
             }
         }
-        if (s.streamSoundSource.empty())
-            s.playStreamSound = false;
+        if (s.streamSoundSource.empty()) s.playStreamSound = false;
     }
 
-    SoundList kept;
-    kept.reserve(s.allPlaying.size());
-    for (const auto& sound : s.allPlaying) {
-        if (sound->pauseEffect) {
-            kept.push_back(sound);
-            continue;
+    // Compacted in place: a steady frame allocates nothing.
+    size_t keep = 0;
+    for (size_t i = 0; i < s.allPlaying.size(); ++i) {
+        std::shared_ptr<Sound>& sound = s.allPlaying[i];
+        bool stays = true;
+        if (!sound->pauseEffect) {
+            AudioSource* source = sound->currentSource.Get();
+            if (source == nullptr) {
+                stays = sound->loop;
+            } else {
+                if (sound->stopAt > 0.0f && source->Time() >= sound->stopAt) source->Stop();
+                stays = source->IsPlaying();
+                if (!stays) source->SetClip(nullptr);
+            }
         }
-        AudioSource* source = sound->currentSource.Get();
-        if (source == nullptr) {
-            if (sound->loop)
-                kept.push_back(sound);
-            continue;
-        }
-        if (sound->stopAt > 0.0f && source->Time() >= sound->stopAt)
-            source->Stop();
-        if (source->IsPlaying()) {
-            kept.push_back(sound);
-        } else {
-            source->SetClip(nullptr);
+        if (stays) {
+            if (keep != i) s.allPlaying[keep] = std::move(sound);
+            ++keep;
         }
     }
-    s.allPlaying = std::move(kept);
+    s.allPlaying.resize(keep);
 }
 
 void SoundManager::CheckUnload() {
@@ -230,13 +220,11 @@ void SoundManager::CheckUnload() {
 
 void SoundManager::Play(const std::string& localPath, soundTrack onTrack, bool loop, float delay) {
     SoundState& s = State();
-    if (!s.instance)
-        return;
+    if (!s.instance) return;
     std::shared_ptr<Sound> sound = GetSound(localPath);
     if (!sound) {
         auto clip = AudioClip::Load(localPath);
-        if (!clip)
-            return;
+        if (!clip) return;
         sound = AddSound(clip, localPath, onTrack, s.currentLanguage, loop);
     }
     Play(localPath, delay);
@@ -247,8 +235,7 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
                                           float stopAt) {
     SoundState& s = State();
     GameObject* managerNode = s.node.Get();
-    if (!s.instance || managerNode == nullptr)
-        return nullptr;
+    if (!s.instance || managerNode == nullptr) return nullptr;
 
     SoundList named = Matching(s.allSounds, [&](const Sound& sound) { return sound.name == name; });
     if (named.empty()) {
@@ -261,8 +248,7 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
     std::shared_ptr<Sound> sound;
     if (named.size() == 1) {
         sound = named.front();
-        if (s.useMultiLanguage && !speaks(*sound))
-            return nullptr;
+        if (s.useMultiLanguage && !speaks(*sound)) return nullptr;
     } else {
         const int count = static_cast<int>(named.size());
         const int picked = platform::Random::Range(0, count);
@@ -275,11 +261,9 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
             }
             for (int k = 0; k < count && !sound; ++k) {
                 const auto& candidate = named[static_cast<size_t>((picked + k) % count)];
-                if (speaks(*candidate))
-                    sound = candidate;
+                if (speaks(*candidate)) sound = candidate;
             }
-            if (!sound)
-                return nullptr;
+            if (!sound) return nullptr;
         }
     }
 
@@ -328,8 +312,7 @@ std::shared_ptr<Sound> SoundManager::Play(const std::string& name, float delay, 
         source->SetDopplerLevel(0.0f);
     }
     sound->canShootEvent = sound->timeToTrigger >= -1.0f;
-    if (sound->timeToTrigger == -1.0f)
-        sound->timeToTrigger = length;
+    if (sound->timeToTrigger == -1.0f) sound->timeToTrigger = length;
 
     s.allPlaying.push_back(sound);
     s.currentPlaying = source;
@@ -351,8 +334,7 @@ AudioSource* SoundManager::TakeSource() {
     std::erase_if(s.pool, [](const WeakRef<AudioSource>& ref) { return !ref; });
     for (const auto& ref : s.pool) {
         AudioSource* source = ref.Get();
-        if (!source->IsPlaying() || !source->Clip())
-            return source;
+        if (!source->IsPlaying() || !source->Clip()) return source;
     }
     GameObject* emitter = GameObject::Create("AudioEmitter", s.node.Get());
     AudioSource* source = emitter->AddComponent<AudioSource>();
@@ -362,15 +344,13 @@ AudioSource* SoundManager::TakeSource() {
 
 void SoundManager::Stop(const std::string& name) {
     for (const auto& sound : State().allPlaying) {
-        if (sound->name == name)
-            sound->Stop();
+        if (sound->name == name) sound->Stop();
     }
 }
 
 void SoundManager::Stop(track t) {
     for (const auto& sound : State().allPlaying) {
-        if (OnTrack(*sound, t))
-            sound->Stop();
+        if (OnTrack(*sound, t)) sound->Stop();
     }
 }
 
@@ -378,8 +358,7 @@ void SoundManager::StopAllSounds() {
     SoundState& s = State();
     std::erase_if(s.allPlaying, [](const std::shared_ptr<Sound>& sound) {
         AudioSource* source = sound->currentSource.Get();
-        if (source == nullptr)
-            return true;
+        if (source == nullptr) return true;
         if (source->IsPlaying()) {
             source->Stop();
         } else {
@@ -391,8 +370,7 @@ void SoundManager::StopAllSounds() {
 
 void SoundManager::PlayAllSounds() {
     for (const auto& sound : State().allPlaying) {
-        if (AudioSource* source = sound->currentSource.Get())
-            source->Play();
+        if (AudioSource* source = sound->currentSource.Get()) source->Play();
     }
 }
 
@@ -430,8 +408,7 @@ float SoundManager::EffectiveVolume(soundTrack t) {
 
 void SoundManager::RefreshVolumes(track t) {
     for (const auto& sound : State().allPlaying) {
-        if (!OnTrack(*sound, t))
-            continue;
+        if (!OnTrack(*sound, t)) continue;
         if (AudioSource* source = sound->currentSource.Get()) {
             source->SetVolume(EffectiveVolume(sound->track));
         }
@@ -598,16 +575,14 @@ SoundManager::SoundList SoundManager::Matching(const SoundList& list,
                                                const std::function<bool(const Sound&)>& match) {
     SoundList out;
     for (const auto& sound : list) {
-        if (match(*sound))
-            out.push_back(sound);
+        if (match(*sound)) out.push_back(sound);
     }
     return out;
 }
 
 std::shared_ptr<Sound> SoundManager::GetSound(const std::string& clipName) {
     for (const auto& sound : State().allSounds) {
-        if (sound->name == clipName)
-            return sound;
+        if (sound->name == clipName) return sound;
     }
     return nullptr;
 }
@@ -615,8 +590,7 @@ std::shared_ptr<Sound> SoundManager::GetSound(const std::string& clipName) {
 SoundManager::SoundList SoundManager::GetSounds(const std::string& clipName) {
     SoundList found =
         Matching(State().allSounds, [&](const Sound& sound) { return sound.name == clipName; });
-    if (found.empty())
-        Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
+    if (found.empty()) Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
     return found;
 }
 
@@ -632,8 +606,7 @@ SoundManager::SoundList SoundManager::GetSounds(track t) {
 SoundManager::SoundList SoundManager::GetSoundPlaying(const std::string& clipName) {
     SoundList found =
         Matching(State().allPlaying, [&](const Sound& sound) { return sound.name == clipName; });
-    if (found.empty())
-        Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
+    if (found.empty()) Log::Warning("There's no: " + clipName + " AudioClip set. Check the typo");
     return found;
 }
 
@@ -684,8 +657,7 @@ void SoundManager::OnSceneLoaded(const std::string& sceneName) {
     SoundState& s = State();
     std::string newLevel;
     for (char c : Lower(sceneName)) {
-        if (c != ' ')
-            newLevel += c;
+        if (c != ' ') newLevel += c;
     }
     std::string newMusic;
     std::string oldMusic;
@@ -693,15 +665,12 @@ void SoundManager::OnSceneLoaded(const std::string& sceneName) {
         size_t split = entry.find(';');
         std::string scene = Lower(entry.substr(0, split));
         std::string music = split == std::string::npos ? std::string() : entry.substr(split + 1);
-        if (scene == newLevel)
-            newMusic = music;
-        if (scene == s.oldLevel)
-            oldMusic = music;
+        if (scene == newLevel) newMusic = music;
+        if (scene == s.oldLevel) oldMusic = music;
     }
     if (!s.dontStopIfSameSound || newMusic != oldMusic) {
         Stop(oldMusic);
-        if (newMusic != "None")
-            Play(newMusic);
+        if (newMusic != "None") Play(newMusic);
     }
     s.oldLevel = Lower(sceneName);
 }
@@ -721,8 +690,7 @@ const SoundManager::SoundList& SoundManager::PlayingSounds() {
 std::vector<AudioSource*> SoundManager::Sources() {
     std::vector<AudioSource*> out;
     for (const auto& ref : State().pool) {
-        if (AudioSource* source = ref.Get())
-            out.push_back(source);
+        if (AudioSource* source = ref.Get()) out.push_back(source);
     }
     return out;
 }

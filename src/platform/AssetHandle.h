@@ -19,8 +19,7 @@ public:
 
     template <typename T>
     std::shared_ptr<const T> AssetObject() const {
-        if (_asset == nullptr || _type != PackageAssetTypeOf<T>::value)
-            return nullptr;
+        if (_asset == nullptr || _type != PackageAssetTypeOf<T>::value) return nullptr;
         return std::static_pointer_cast<const T>(_asset);
     }
     const std::shared_ptr<const void>& RawAsset() const { return _asset; }

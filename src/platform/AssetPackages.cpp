@@ -54,8 +54,7 @@ Hosts MakeHosts() {
         hosts.error = "the update server address is unusable: " + error;
         return hosts;
     }
-    if (!p.fallbackHostServer.empty())
-        hosts.fallback = HttpAddress::Parse(p.fallbackHostServer);
+    if (!p.fallbackHostServer.empty()) hosts.fallback = HttpAddress::Parse(p.fallbackHostServer);
     return hosts;
 }
 
@@ -69,17 +68,14 @@ HttpReply GetFromHosts(const Hosts& hosts, const std::string& path,
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + timeout;
     HttpReply reply = HttpGetNow(*hosts.primary, path, timeout, maxBytes);
-    if (reply.ok || !hosts.fallback || SameHost(*hosts.primary, *hosts.fallback))
-        return reply;
+    if (reply.ok || !hosts.fallback || SameHost(*hosts.primary, *hosts.fallback)) return reply;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0)
-        return reply;
+    if (left.count() <= 0) return reply;
     return HttpGetNow(*hosts.fallback, path, left, maxBytes);
 }
 
 std::chrono::milliseconds ToMilliseconds(float seconds) {
-    if (!(seconds > 0.0f))
-        seconds = 0.001f;
+    if (!(seconds > 0.0f)) seconds = 0.001f;
     return std::chrono::milliseconds(static_cast<int64_t>(static_cast<double>(seconds) * 1000.0));
 }
 
@@ -90,8 +86,7 @@ std::optional<int32_t> ParseVersion(std::string_view text) {
         text.remove_suffix(1);
     int32_t version = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), version);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return version;
 }
 
@@ -109,8 +104,7 @@ AssetHandle Build(std::string_view location, const PackageStore::Found& found) {
         Log::Warning("asset packages: '" + std::string(location) + "' is not a readable PNG");
         return {};
     }
-    if (found.entry.type == PackageAssetType::Texture)
-        return {PackageAssetType::Texture, texture};
+    if (found.entry.type == PackageAssetType::Texture) return {PackageAssetType::Texture, texture};
     float w = static_cast<float>(texture->Width());
     float h = static_cast<float>(texture->Height());
     auto sprite = Sprite::Create(texture, Rect(0, 0, w, h), Vector2(w * 0.5f, h * 0.5f), {},
@@ -127,8 +121,7 @@ Operation<PackageOperationResult> AssetPackages::InitializeAsync(
         source.SetResult(PackageOperationResult{false, std::move(error)});
         return source.GetOperation();
     };
-    if (parameters.decryptPackages)
-        return fail("encrypted packages are not supported");
+    if (parameters.decryptPackages) return fail("encrypted packages are not supported");
     std::string_view root = parameters.locationRoot;
     if (root.substr(0, kAssetsPrefix.size()) != kAssetsPrefix ||
         !Resources::IsSafePath(root.substr(kAssetsPrefix.size()))) {
@@ -228,8 +221,7 @@ std::unique_ptr<PackageDownloader> AssetPackages::CreateResourceDownloader(int m
     if (s.initialized) {
         if (auto manifest = s.store->AcceptedManifest()) {
             for (const PackageEntry& e : manifest->entries) {
-                if (!e.problem.empty() || !s.store->HasLocally(e))
-                    files.push_back(e);
+                if (!e.problem.empty() || !s.store->HasLocally(e)) files.push_back(e);
             }
         }
     }
@@ -239,21 +231,17 @@ std::unique_ptr<PackageDownloader> AssetPackages::CreateResourceDownloader(int m
 
 AssetHandle AssetPackages::LoadAssetSync(std::string_view location, PackageAssetType type) {
     PackagesState& s = State();
-    if (!s.initialized)
-        throw AssetPackageError("the asset packages are not initialised");
+    if (!s.initialized) throw AssetPackageError("the asset packages are not initialised");
     std::string key = PackageManifest::KeyOf(location, s.parameters.lowerCaseLocations);
     auto it = s.loaded.find(key);
     if (it == s.loaded.end()) {
         auto found = s.store->Read(key);
-        if (!found)
-            return {};
+        if (!found) return {};
         AssetHandle handle = Build(location, *found);
-        if (!handle.HasAsset())
-            return {};
+        if (!handle.HasAsset()) return {};
         it = s.loaded.emplace(key, std::move(handle)).first;
     }
-    if (it->second.Type() != type)
-        return {};
+    if (it->second.Type() != type) return {};
     return it->second;
 }
 

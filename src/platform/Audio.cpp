@@ -24,8 +24,7 @@ IAudioBackend& Audio::Backend() {
 }
 
 void Audio::SetBackend(std::unique_ptr<IAudioBackend> backend) {
-    if (!backend)
-        return;
+    if (!backend) return;
     AudioState& s = State();
     s.backend = std::move(backend);
     s.backend->SetMasterVolume(s.listenerVolume);

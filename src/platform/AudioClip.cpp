@@ -26,14 +26,11 @@ uint16_t Le16(std::string_view b, size_t at) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     auto file = Resources::Locate(path, ResourceKind::Audio);
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     auto bytes = FileSystem::ReadFile(*file);
     std::shared_ptr<const AudioClip> clip;
-    if (bytes)
-        clip = FromWav(std::string(path), *file, *bytes);
-    if (!clip)
-        Log::Warning("audio clip '" + std::string(path) + "' is not a PCM WAV file");
+    if (bytes) clip = FromWav(std::string(path), *file, *bytes);
+    if (!clip) Log::Warning("audio clip '" + std::string(path) + "' is not a PCM WAV file");
     return clip;
 }
 

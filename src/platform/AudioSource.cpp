@@ -12,22 +12,19 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip == _clip)
-        return;
+    if (clip == _clip) return;
     Stop();
     _clip = std::move(clip);
 }
 
 void AudioSource::SetLoop(bool loop) {
     _loop = loop;
-    if (_voice != 0)
-        Audio::Backend().SetLoop(_voice, loop);
+    if (_voice != 0) Audio::Backend().SetLoop(_voice, loop);
 }
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (_voice != 0)
-        Audio::Backend().SetVolume(_voice, _volume);
+    if (_voice != 0) Audio::Backend().SetVolume(_voice, _volume);
 }
 
 void AudioSource::Play() {
@@ -36,29 +33,25 @@ void AudioSource::Play() {
 
 void AudioSource::PlayScheduled(double audioTime) {
     Stop();
-    if (!_clip)
-        return;
+    if (!_clip) return;
     _voice = Audio::Backend().Start(_clip, audioTime, _startPosition, _loop, _volume);
     _startPosition = 0.0f;
 }
 
 void AudioSource::Stop() {
-    if (_voice != 0)
-        Audio::Backend().Stop(_voice);
+    if (_voice != 0) Audio::Backend().Stop(_voice);
     _voice = 0;
     _paused = false;
 }
 
 void AudioSource::Pause() {
-    if (_voice == 0 || _paused)
-        return;
+    if (_voice == 0 || _paused) return;
     Audio::Backend().SetPaused(_voice, true);
     _paused = true;
 }
 
 void AudioSource::UnPause() {
-    if (_voice == 0 || !_paused)
-        return;
+    if (_voice == 0 || !_paused) return;
     Audio::Backend().SetPaused(_voice, false);
     _paused = false;
 }

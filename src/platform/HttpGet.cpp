@@ -16,8 +16,7 @@ std::string Lower(std::string_view text) {
 }
 
 std::optional<HttpAddress> Refuse(std::string* error, std::string why) {
-    if (error != nullptr)
-        *error = std::move(why);
+    if (error != nullptr) *error = std::move(why);
     return std::nullopt;
 }
 
@@ -44,8 +43,7 @@ std::string Describe(httplib::Error error) {
 
 std::optional<HttpAddress> HttpAddress::Parse(std::string_view text, std::string* error) {
     size_t schemeEnd = text.find("://");
-    if (schemeEnd == std::string_view::npos)
-        return Refuse(error, "the address has no scheme");
+    if (schemeEnd == std::string_view::npos) return Refuse(error, "the address has no scheme");
     std::string scheme = Lower(text.substr(0, schemeEnd));
     if (scheme != "http" && scheme != "https") {
         return Refuse(error, "the address is neither http nor https");
@@ -55,8 +53,7 @@ std::optional<HttpAddress> HttpAddress::Parse(std::string_view text, std::string
     std::string_view authority = rest.substr(0, slash);
     std::string_view path =
         slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
-    if (authority.empty())
-        return Refuse(error, "the address has no host");
+    if (authority.empty()) return Refuse(error, "the address has no host");
     for (char c : text) {
         if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') {
             return Refuse(error, "the address holds a blank or a control character");

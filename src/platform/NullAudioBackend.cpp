@@ -31,8 +31,7 @@ void NullAudioBackend::Stop(uint64_t voice) {
 
 void NullAudioBackend::SetPaused(uint64_t voice, bool paused) {
     auto it = _voices.find(voice);
-    if (it == _voices.end() || it->second.paused == paused)
-        return;
+    if (it == _voices.end() || it->second.paused == paused) return;
     Voice& v = it->second;
     if (paused) {
         v.pausedAt = Now();
@@ -44,18 +43,15 @@ void NullAudioBackend::SetPaused(uint64_t voice, bool paused) {
 }
 
 void NullAudioBackend::SetVolume(uint64_t voice, float volume) {
-    if (auto it = _voices.find(voice); it != _voices.end())
-        it->second.volume = volume;
+    if (auto it = _voices.find(voice); it != _voices.end()) it->second.volume = volume;
 }
 
 void NullAudioBackend::SetLoop(uint64_t voice, bool loop) {
     auto it = _voices.find(voice);
-    if (it == _voices.end())
-        return;
+    if (it == _voices.end()) return;
     Voice& v = it->second;
     // A voice that has reached its end stays ended.
-    if (!v.loop && Elapsed(v) >= v.length)
-        return;
+    if (!v.loop && Elapsed(v) >= v.length) return;
     if (v.loop && !loop) {
         // Carry on from where the loop is now.
         v.offset = Position(voice);
@@ -66,8 +62,7 @@ void NullAudioBackend::SetLoop(uint64_t voice, bool loop) {
 
 void NullAudioBackend::Seek(uint64_t voice, float position) {
     auto it = _voices.find(voice);
-    if (it == _voices.end())
-        return;
+    if (it == _voices.end()) return;
     Voice& v = it->second;
     double now = v.paused ? v.pausedAt : Now();
     v.start = std::max(v.start, now);
@@ -81,18 +76,15 @@ double NullAudioBackend::Elapsed(const Voice& v) const {
 
 bool NullAudioBackend::IsPlaying(uint64_t voice) const {
     auto it = _voices.find(voice);
-    if (it == _voices.end() || it->second.paused || it->second.length <= 0.0f)
-        return false;
+    if (it == _voices.end() || it->second.paused || it->second.length <= 0.0f) return false;
     return it->second.loop || Elapsed(it->second) < it->second.length;
 }
 
 float NullAudioBackend::Position(uint64_t voice) const {
     auto it = _voices.find(voice);
-    if (it == _voices.end())
-        return 0.0f;
+    if (it == _voices.end()) return 0.0f;
     const Voice& v = it->second;
-    if (v.length <= 0.0f)
-        return 0.0f;
+    if (v.length <= 0.0f) return 0.0f;
     double at = Elapsed(v);
     return static_cast<float>(v.loop ? std::fmod(at, static_cast<double>(v.length))
                                      : std::min(at, static_cast<double>(v.length)));

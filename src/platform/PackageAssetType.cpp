@@ -3,12 +3,9 @@
 namespace platform {
 
 std::optional<PackageAssetType> ParsePackageAssetType(std::string_view name) {
-    if (name == "sprite")
-        return PackageAssetType::Sprite;
-    if (name == "texture")
-        return PackageAssetType::Texture;
-    if (name == "model")
-        return PackageAssetType::Model;
+    if (name == "sprite") return PackageAssetType::Sprite;
+    if (name == "texture") return PackageAssetType::Texture;
+    if (name == "model") return PackageAssetType::Model;
     return std::nullopt;
 }
 

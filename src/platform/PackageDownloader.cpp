@@ -33,24 +33,19 @@ struct PackageDownloader::Run {
             size_t index;
             {
                 std::lock_guard lock(mutex);
-                if (next >= files.size())
-                    return;
+                if (next >= files.size()) return;
                 index = next++;
             }
             std::optional<DownloadFailure> failure = Fetch(files[index]);
             std::lock_guard lock(mutex);
-            if (failure)
-                failures.push_back(std::move(*failure));
-            if (++handled == files.size())
-                Finish();
+            if (failure) failures.push_back(std::move(*failure));
+            if (++handled == files.size()) Finish();
         }
     }
 
     std::optional<DownloadFailure> Fetch(const PackageEntry& entry) {
-        if (!entry.problem.empty())
-            return DownloadFailure{entry.location, true, entry.problem};
-        if (!hosts.primary)
-            return DownloadFailure{entry.location, false, hosts.error};
+        if (!entry.problem.empty()) return DownloadFailure{entry.location, true, entry.problem};
+        if (!hosts.primary) return DownloadFailure{entry.location, false, hosts.error};
         DownloadFailure last{entry.location, false, "not tried"};
         for (int attempt = 0; attempt <= retries; ++attempt) {
             const HttpAddress& host =
@@ -78,8 +73,7 @@ struct PackageDownloader::Run {
         // Jobs finish in any order; the list is reported in manifest order.
         for (const PackageEntry& e : files) {
             for (const DownloadFailure& f : failures) {
-                if (f.location == e.location)
-                    result.failures.push_back(f);
+                if (f.location == e.location) result.failures.push_back(f);
             }
         }
         result.succeeded = result.failures.empty();
@@ -104,8 +98,7 @@ int64_t PackageDownloader::TotalDownloadBytes() const {
 }
 
 void PackageDownloader::BeginDownload() {
-    if (_begun)
-        return;
+    if (_begun) return;
     _begun = true;
     if (_files.empty()) {
         _completion.SetResult(DownloadResult{true, {}});

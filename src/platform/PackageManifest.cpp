@@ -18,8 +18,7 @@ bool IsHexDigest(const std::string& text) {
 }
 
 std::optional<PackageManifest> Fail(std::string* error, std::string why) {
-    if (error != nullptr)
-        *error = std::move(why);
+    if (error != nullptr) *error = std::move(why);
     return std::nullopt;
 }
 
@@ -55,12 +54,10 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
     for (size_t i = 0; i < assets->size(); ++i) {
         const nlohmann::json& item = (*assets)[i];
         const std::string at = "asset " + std::to_string(i);
-        if (!item.is_object())
-            return Fail(error, at + " is not an object");
+        if (!item.is_object()) return Fail(error, at + " is not an object");
         auto text = [&](const char* name, std::string& out) {
             auto it = item.find(name);
-            if (it == item.end() || !it->is_string())
-                return false;
+            if (it == item.end() || !it->is_string()) return false;
             out = it->get<std::string>();
             return true;
         };
@@ -69,11 +66,9 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
         if (!text("location", entry.location) || entry.location.empty()) {
             return Fail(error, at + " has no location");
         }
-        if (!text("type", type))
-            return Fail(error, at + " has no type");
+        if (!text("type", type)) return Fail(error, at + " has no type");
         auto parsed = ParsePackageAssetType(type);
-        if (!parsed)
-            return Fail(error, at + " has the unknown type '" + type + "'");
+        if (!parsed) return Fail(error, at + " has the unknown type '" + type + "'");
         entry.type = *parsed;
         if (!text("file", entry.file) || entry.file.empty())
             return Fail(error, at + " has no file");
@@ -83,12 +78,10 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
             return Fail(error, at + " has no size between 0 and " + std::to_string(kMaxFileBytes));
         }
         entry.size = size->get<int64_t>();
-        if (!text("sha256", entry.sha256))
-            return Fail(error, at + " has no sha256");
+        if (!text("sha256", entry.sha256)) return Fail(error, at + " has no sha256");
         std::transform(entry.sha256.begin(), entry.sha256.end(), entry.sha256.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (!IsHexDigest(entry.sha256))
-            return Fail(error, at + " has a malformed sha256");
+        if (!IsHexDigest(entry.sha256)) return Fail(error, at + " has a malformed sha256");
         entry.key = KeyOf(entry.location, lowerCaseLocations);
         if (!keys.insert(entry.key).second) {
             return Fail(error, "the location '" + entry.location + "' is listed twice");
@@ -118,8 +111,7 @@ std::string PackageManifest::ToJson() const {
 
 const PackageEntry* PackageManifest::Find(std::string_view key) const {
     for (const PackageEntry& e : entries) {
-        if (e.key == key)
-            return &e;
+        if (e.key == key) return &e;
     }
     return nullptr;
 }

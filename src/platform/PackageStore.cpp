@@ -97,8 +97,7 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
     }
     if (pruned) {
         std::string saveError;
-        if (!SaveIndexLocked(&saveError))
-            Log::Warning("asset packages: " + saveError);
+        if (!SaveIndexLocked(&saveError)) Log::Warning("asset packages: " + saveError);
     }
     SweepLocked();
 }
@@ -106,8 +105,7 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
 void PackageStore::SweepLocked() {
     std::error_code ec;
     fs::path files = _cacheDir / kFiles;
-    if (!fs::is_directory(files, ec))
-        return;
+    if (!fs::is_directory(files, ec)) return;
     std::unordered_set<std::string> keep;
     for (const auto& [key, e] : _cached)
         keep.insert(CacheFileOf(e).lexically_normal().string());
@@ -137,8 +135,7 @@ void PackageStore::AcceptManifest(PackageManifest manifest) {
     }
     if (changed) {
         std::string error;
-        if (!SaveIndexLocked(&error))
-            Log::Warning("asset packages: " + error);
+        if (!SaveIndexLocked(&error)) Log::Warning("asset packages: " + error);
     }
     _accepted = std::move(manifest);
 }
@@ -159,8 +156,7 @@ bool PackageStore::HasLocally(const PackageEntry& entry) const {
 }
 
 bool PackageStore::Matches(const PackageEntry& entry, std::string_view bytes) const {
-    if (static_cast<int64_t>(bytes.size()) != entry.size)
-        return false;
+    if (static_cast<int64_t>(bytes.size()) != entry.size) return false;
     return _verifyLevel == VerifyLevel::Low || Sha256Hex(bytes) == entry.sha256;
 }
 
@@ -176,8 +172,7 @@ bool PackageStore::Install(const PackageEntry& entry, std::string_view bytes, st
         return false;
     }
     std::optional<PackageEntry> previous;
-    if (auto it = _cached.find(entry.key); it != _cached.end())
-        previous = it->second;
+    if (auto it = _cached.find(entry.key); it != _cached.end()) previous = it->second;
     PackageEntry stored = entry;
     stored.file = fs::relative(file, _cacheDir / kFiles).generic_string();
     _cached[entry.key] = std::move(stored);
@@ -209,8 +204,7 @@ bool PackageStore::SaveIndexLocked(std::string* error) const {
 std::optional<PackageStore::Found> PackageStore::ReadEntry(const PackageEntry& entry,
                                                            const fs::path& file) const {
     auto bytes = FileSystem::ReadFile(file);
-    if (!bytes || !Matches(entry, *bytes))
-        return std::nullopt;
+    if (!bytes || !Matches(entry, *bytes)) return std::nullopt;
     return Found{entry, file, std::move(*bytes)};
 }
 
@@ -218,14 +212,12 @@ std::optional<PackageStore::Found> PackageStore::Read(std::string_view key) cons
     std::lock_guard lock(_mutex);
     std::string k(key);
     if (auto it = _cached.find(k); it != _cached.end()) {
-        if (auto found = ReadEntry(it->second, CacheFileOf(it->second)))
-            return found;
+        if (auto found = ReadEntry(it->second, CacheFileOf(it->second))) return found;
         Log::Warning("asset packages: the cached file of '" + it->second.location +
                      "' does not match its entry; the shipped copy is used");
     }
     if (auto it = _shipped.find(k); it != _shipped.end()) {
-        if (auto found = ReadEntry(it->second, _shippedDir / it->second.file))
-            return found;
+        if (auto found = ReadEntry(it->second, _shippedDir / it->second.file)) return found;
         Log::Warning("asset packages: the shipped file of '" + it->second.location +
                      "' does not match the shipped manifest");
     }

@@ -25,8 +25,7 @@ bool PackagedFiles::IsInitialized() {
 }
 
 std::optional<std::string> PackagedFiles::ReadAllBytes(std::string_view path) {
-    if (!Root() || !Resources::IsSafePath(path))
-        return std::nullopt;
+    if (!Root() || !Resources::IsSafePath(path)) return std::nullopt;
     return FileSystem::ReadFile(*Root() / std::string(path));
 }
 

@@ -40,7 +40,7 @@ std::shared_ptr<const Texture> Texture::Create(std::string name, int32_t width, 
 }
 
 std::shared_ptr<const Texture> Texture::FromPng(std::string name, std::filesystem::path file,
-                                               std::string_view bytes) {
+                                                std::string_view bytes) {
     auto size = PngInfo::ReadSize(bytes);
     if (!size) return nullptr;
     std::shared_ptr<Texture> texture(new Texture());

@@ -163,8 +163,7 @@ protected:
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(platform::AssetPackages::CacheFolder(), ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file())
-                names.push_back(it->path().generic_string());
+            if (it->is_regular_file()) names.push_back(it->path().generic_string());
         }
         return names;
     }

@@ -85,12 +85,10 @@ private:
             ++_requests[path];
             _released.wait(lock, [&] { return _held != path; });
             auto it = _replies.find(path);
-            if (it != _replies.end())
-                reply = it->second;
+            if (it != _replies.end()) reply = it->second;
         }
         res.status = reply.status;
-        if (reply.status != 200)
-            return;
+        if (reply.status != 200) return;
         if (reply.breakAfter == 0) {
             res.set_content(reply.body, "application/octet-stream");
             return;
@@ -98,8 +96,7 @@ private:
         std::string part = reply.body.substr(0, reply.breakAfter);
         res.set_content_provider(reply.body.size(), "application/octet-stream",
                                  [part](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset == 0)
-                                         sink.write(part.data(), part.size());
+                                     if (offset == 0) sink.write(part.data(), part.size());
                                      return false;
                                  });
     }
