@@ -155,6 +155,27 @@ TEST_F(GameObjectPoolTest, ClearingDestroysTheIdleInstancesAndCheckClearPoolSkip
     EXPECT_NE(out, nullptr);
 }
 
+TEST_F(GameObjectPoolTest, GetAsyncMakesAPoolFromItsFirstInstance) {
+    GameObject* first = nullptr;
+    GameObjectPool::GetAsync(
+        kHit, [&](GameObject* go) { first = go; }, &_cell->GetTransform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTransform().Parent(), &_cell->GetTransform());
+    const GameObjectPool::PoolInfo* pool = GameObjectPool::FindPool(kHit);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->RefCount(), 0);  // the first instance is not counted out
+
+    first->SetName("Changed");
+    GameObject* copy = GameObjectPool::Get(kHit, nullptr);
+    EXPECT_EQ(copy->Name(), "Changed");  // copied from that instance, not the template
+    EXPECT_EQ(pool->RefCount(), 1);
+
+    bool called = false;
+    GameObjectPool::GetAsync(
+        kMissing, [&](GameObject*) { called = true; }, nullptr);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(GameObjectPoolTest, EffectsShowOncePerPathAndReturnToTheirPool) {
     auto* creator = _cell->AddComponent<EffectCreator>();
     creator->Show(kHit, 0);
