@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/LanguageManager.h"
 #include "core/Observable.h"
+#include "core/TextLanguageElement.h"
 #include "platform/Component.h"
 #include "platform/TypeFactory.h"
 
@@ -10,4 +11,5 @@ void RegisterCoreTypes() {
     platform::TypeFactory<platform::Component>::Register<Observable>("Observable");
     platform::TypeFactory<platform::Component>::Register<App>("App");
     platform::TypeFactory<platform::Component>::Register<LanguageManager>("LanguageManager");
+    platform::TypeFactory<platform::Component>::Register<TextLanguageElement>("TextLanguageElement");
 }
