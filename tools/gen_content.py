@@ -763,8 +763,8 @@ def tb_levels():
     rows = []
     for layer in range(1, LEVEL_COUNT + 1):
         n = layer - 1
-        hp = int(round(60 + 18 * n + 0.35 * n * n))
-        attack = int(round(6 + 1.2 * n + 0.02 * n * n))
+        hp = int(round(50 + 12 * n + 0.2 * n * n))
+        attack = int(round(5 + 0.8 * n + 0.012 * n * n))
         speed = r2(0.6 + 0.004 * n)
         gold_min = 20 + 3 * n
         gold_max = gold_min + 10 + n

@@ -22,6 +22,7 @@ constexpr std::string_view kRequiredRoles[] = {"1", "2", "4"};
 constexpr std::int32_t kLastCardRare = 3;
 constexpr std::int32_t kLastRarityKey = 5;
 constexpr std::int32_t kLastAttribute = 30;
+constexpr std::int32_t kPackageFan = 6;
 
 bool IsPackageId(std::string_view id) {
     return !id.empty() && id.front() == 'p';
@@ -108,8 +109,9 @@ void CheckPackages(const Tables& tables, Report& report) {
         if (!IsPackageId(p.id())) {
             report.Add("TbCardPackage", row, "a package id must start with \"p\"");
         }
-        if (p.reward_times() < 1) {
-            report.Add("TbCardPackage", row, "reward_times must be at least 1");
+        // An opened package fans its cards out in six directions.
+        if (p.reward_times() < 1 || p.reward_times() > kPackageFan) {
+            report.Add("TbCardPackage", row, "reward_times must be 1 to 6");
         }
         std::int64_t weight = 0;
         for (const QuarnConfig::LootItem& item : p.loot_list()) {

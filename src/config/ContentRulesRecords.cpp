@@ -53,6 +53,10 @@ void CheckSkills(const Content& content, Report& report) {
         }
         if (s->mp < 0 || s->cd < 0)
             report.Add("CfgSkill", row, "mp and cd must not be negative");
+        // A new hero starts with no MP at all.
+        if (s->id >= kFirstStartingSkill && s->id <= kLastStartingSkill && s->mp != 0) {
+            report.Add("CfgSkill", row, "a starting skill must cost no MP (a new hero has none)");
+        }
         if (!s->args || s->args->empty() || s->args->size() > 3) {
             report.Add("CfgSkill", row, "args must hold 1 to 3 values for the description");
         } else {

@@ -21,6 +21,7 @@ constexpr std::int32_t kFirstRaceRule = 11001;
 constexpr std::int32_t kLastRaceRule = 11005;
 constexpr std::size_t kActionValues = 11;
 constexpr std::int32_t kLastGoodsType = 8;
+constexpr std::size_t kShownProducts = 3;
 
 template <typename LootList>
 void CheckPackageLoot(const Tables& tables, std::string_view table, const std::string& row,
@@ -270,6 +271,9 @@ void CheckShops(const Content& content, const Tables& tables, Report& report) {
         const std::string row = RowOf(shops, i);
         if (shop.product().empty())
             report.Add("TbLevelShop", row, "the shop has no product");
+        if (shop.product().size() > kShownProducts) {
+            report.Add("TbLevelShop", row, "the shop shows only its first 3 products");
+        }
         for (std::size_t p = 0; p < shop.product().size(); ++p) {
             const QuarnConfig::ShopProduct& product = shop.product()[p];
             const std::string where = "product[" + std::to_string(p) + "]";

@@ -199,6 +199,13 @@ const Case kCases[] = {
      "(id \"shop_1\"): product[0]: \"999\" is not a CfgSkill id"},
     {"ShopType", Table("tblevelshop", [](Json& r) { Row(r, "shop_2")["product"][1]["type"] = 9; }),
      "product[1]: type must be a goods type from 0 to 8"},
+    {"ShopProducts",
+     Table("tblevelshop",
+           [](Json& r) {
+               Json extra = Row(r, "shop_4")["product"][0];
+               Row(r, "shop_4")["product"].push_back(extra);
+           }),
+     "(id \"shop_4\"): the shop shows only its first 3 products"},
     {"ShopEquip",
      Table("tblevelshop",
            [](Json& r) { Row(r, "shop_3")["product"][0]["items"][0]["id"] = "101"; }),
@@ -263,7 +270,7 @@ const Case kCases[] = {
            [](Json& r) { Row(r, "pack_rare")["loot_list"].push_back({{"weight", 1}, {"id", "pack_lucky"}}); }),
      "the package \"pack_rare\" reaches itself through its loot"},
     {"PackageTimes", Table("tbcardpackage", [](Json& r) { Row(r, "pack_bless")["reward_times"] = 0; }),
-     "reward_times must be at least 1"},
+     "reward_times must be 1 to 6"},
     {"RarityWeights",
      Table("tbcardrarity", [](Json& r) { for (Json& row : r) row["slot_point"]["weight"] = 0; }),
      "TbCardRarity: no rarity of positive weight"},
@@ -288,6 +295,8 @@ const Case kCases[] = {
     // Line-per-record records
     {"StartingSkill", RecordFile("CfgSkill", [](Records& r) { EraseRecord(r, 10003); }),
      "CfgSkill: the starting skill 10003 is missing"},
+    {"StartingSkillCost", RecordFile("CfgSkill", [](Records& r) { Record(r, 10006)["mp"] = 5; }),
+     "CfgSkill id 10006: a starting skill must cost no MP"},
     {"SkillQuality", RecordFile("CfgSkill", [](Records& r) { Record(r, 10010)["quality"] = 5; }),
      "CfgSkill id 10010: quality must be a colour from 0 to 4"},
     {"SkillDescribe",
