@@ -91,9 +91,9 @@ inline bool IsNumber(std::string_view text) {
 // "row 3 (id "card_x")": the row's place in the table, counted from 1, and its key.
 template <typename TableT>
 std::string RowOf(const TableT& table, std::size_t index) {
-    using Spec = typename TableT::SpecType;
-    return "row " + std::to_string(index + 1) + " (" + std::string(Spec::KeyField) + " " +
-           QuarnConfig::TableKeyText(Spec::KeyOf(*table.DataList()[index])) + ")";
+    using Traits = typename TableT::TraitsType;
+    return "row " + std::to_string(index + 1) + " (" + std::string(Traits::KeyField) + " " +
+           QuarnConfig::TableKeyText(Traits::KeyOf(*table.DataList()[index])) + ")";
 }
 
 inline std::string RecordOf(std::int32_t id) {

@@ -1,7 +1,7 @@
 // One read-only configuration table: the rows of one JSON array, in document order, and a map
 // from each row's key to the row.
 //
-// The table is described by a Spec (see TableTypes.h): the row record, the key type (a 32-bit
+// A table is described by its traits (see TableTypes.h): the row record, the key type (a 32-bit
 // integer or a text), the key field, the table's class name and the row reader.
 //
 // Contract:
@@ -54,17 +54,17 @@ inline std::string TableKeyText(std::int32_t key) {
     return std::to_string(key);
 }
 
-template <typename Spec>
+template <typename Traits>
 class Table {
 public:
-    using SpecType = Spec;
-    using Row = typename Spec::Row;
-    using Key = typename Spec::Key;
+    using TraitsType = Traits;
+    using Row = typename Traits::Row;
+    using Key = typename Traits::Key;
     // What a look-up takes: a view for text keys, the number for integer keys.
     using KeyArg = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
     using Map = std::unordered_map<Key, const Row*, TableKeyHash, std::equal_to<>>;
 
-    static constexpr std::string_view Name = Spec::Name;
+    static constexpr std::string_view Name = Traits::Name;
 
     explicit Table(const JsonNode& root) {
         if (!root.is_array()) {
@@ -79,7 +79,7 @@ public:
             ++number;
             std::unique_ptr<Row> row;
             try {
-                row = Spec::Read(element);
+                row = Traits::Read(element);
             } catch (ConfigFormatError& error) {
                 error.AddContext(RowContext(number, element));
                 throw;
@@ -87,12 +87,12 @@ public:
             const Row* added = row.get();
             _rows.push_back(std::move(row));
             _dataList.push_back(added);
-            auto [it, inserted] = _dataMap.emplace(Spec::KeyOf(*added), added);
+            auto [it, inserted] = _dataMap.emplace(Traits::KeyOf(*added), added);
             if (!inserted) {
-                throw DuplicateKeyError(RowContext(number, element) + ": duplicate key " +
-                                        TableKeyText(Spec::KeyOf(*added)) + " in " +
-                                        std::string(Spec::KeyField) + " (already the key of row " +
-                                        std::to_string(FirstRowOf(it->second)) + ")");
+                throw DuplicateKeyError(
+                    RowContext(number, element) + ": duplicate key " +
+                    TableKeyText(Traits::KeyOf(*added)) + " in " + std::string(Traits::KeyField) +
+                    " (already the key of row " + std::to_string(FirstRowOf(it->second)) + ")");
             }
         }
     }
@@ -111,8 +111,8 @@ public:
     const Row& Get(KeyArg key) const {
         const Row* row = GetOrDefault(key);
         if (row == nullptr) {
-            throw KeyNotFoundError(std::string(Spec::Name) + " has no row with " +
-                                   std::string(Spec::KeyField) + " " + TableKeyText(key));
+            throw KeyNotFoundError(std::string(Traits::Name) + " has no row with " +
+                                   std::string(Traits::KeyField) + " " + TableKeyText(key));
         }
         return *row;
     }
@@ -124,9 +124,9 @@ private:
     static std::string RowContext(std::size_t number, const JsonNode& element) {
         std::string context = "row " + std::to_string(number);
         if (element.is_object()) {
-            auto it = element.find(Spec::KeyField);
+            auto it = element.find(Traits::KeyField);
             if (it != element.end()) {
-                context += " (" + std::string(Spec::KeyField) + " " + it->dump() + ")";
+                context += " (" + std::string(Traits::KeyField) + " " + it->dump() + ")";
             }
         }
         return context;

@@ -39,7 +39,7 @@
 
 namespace QuarnConfig {
 
-struct TbBattleEventSpec {
+struct TbBattleEventTraits {
     using Row = BattleEvent;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbBattleEvent";
@@ -49,9 +49,9 @@ struct TbBattleEventSpec {
         return Row::DeserializeBattleEvent(node);
     }
 };
-using TbBattleEvent = Table<TbBattleEventSpec>;
+using TbBattleEvent = Table<TbBattleEventTraits>;
 
-struct TbBattleEventOptionSpec {
+struct TbBattleEventOptionTraits {
     using Row = BattleEventOption;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbBattleEventOption";
@@ -61,9 +61,9 @@ struct TbBattleEventOptionSpec {
         return Row::DeserializeBattleEventOption(node);
     }
 };
-using TbBattleEventOption = Table<TbBattleEventOptionSpec>;
+using TbBattleEventOption = Table<TbBattleEventOptionTraits>;
 
-struct TbEquipSpec {
+struct TbEquipTraits {
     using Row = Equip;
     using Key = std::string;
     static constexpr std::string_view Name = "TbEquip";
@@ -71,9 +71,9 @@ struct TbEquipSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeEquip(node); }
 };
-using TbEquip = Table<TbEquipSpec>;
+using TbEquip = Table<TbEquipTraits>;
 
-struct TbEquipAttributesSpec {
+struct TbEquipAttributesTraits {
     using Row = EquipAttributes;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbEquipAttributes";
@@ -83,9 +83,9 @@ struct TbEquipAttributesSpec {
         return Row::DeserializeEquipAttributes(node);
     }
 };
-using TbEquipAttributes = Table<TbEquipAttributesSpec>;
+using TbEquipAttributes = Table<TbEquipAttributesTraits>;
 
-struct TbGiftSpec {
+struct TbGiftTraits {
     using Row = Gift;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbGift";
@@ -93,9 +93,9 @@ struct TbGiftSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeGift(node); }
 };
-using TbGift = Table<TbGiftSpec>;
+using TbGift = Table<TbGiftTraits>;
 
-struct TbItemTypeSpec {
+struct TbItemTypeTraits {
     using Row = ItemType;
     using Key = std::string;
     static constexpr std::string_view Name = "TbItemType";
@@ -105,9 +105,9 @@ struct TbItemTypeSpec {
         return Row::DeserializeItemType(node);
     }
 };
-using TbItemType = Table<TbItemTypeSpec>;
+using TbItemType = Table<TbItemTypeTraits>;
 
-struct TbGenerateMonsterSpec {
+struct TbGenerateMonsterTraits {
     using Row = GenerateMonster;
     using Key = std::string;
     static constexpr std::string_view Name = "TbGenerateMonster";
@@ -117,9 +117,9 @@ struct TbGenerateMonsterSpec {
         return Row::DeserializeGenerateMonster(node);
     }
 };
-using TbGenerateMonster = Table<TbGenerateMonsterSpec>;
+using TbGenerateMonster = Table<TbGenerateMonsterTraits>;
 
-struct TbMonsterSpec {
+struct TbMonsterTraits {
     using Row = Monster;
     using Key = std::string;
     static constexpr std::string_view Name = "TbMonster";
@@ -127,9 +127,9 @@ struct TbMonsterSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeMonster(node); }
 };
-using TbMonster = Table<TbMonsterSpec>;
+using TbMonster = Table<TbMonsterTraits>;
 
-struct TbMonsterSkillSpec {
+struct TbMonsterSkillTraits {
     using Row = MonsterSkill;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbMonsterSkill";
@@ -139,9 +139,9 @@ struct TbMonsterSkillSpec {
         return Row::DeserializeMonsterSkill(node);
     }
 };
-using TbMonsterSkill = Table<TbMonsterSkillSpec>;
+using TbMonsterSkill = Table<TbMonsterSkillTraits>;
 
-struct TbLevelSpec {
+struct TbLevelTraits {
     using Row = Level;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbLevel";
@@ -149,9 +149,9 @@ struct TbLevelSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.Layer(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeLevel(node); }
 };
-using TbLevel = Table<TbLevelSpec>;
+using TbLevel = Table<TbLevelTraits>;
 
-struct TbLevelShopSpec {
+struct TbLevelShopTraits {
     using Row = LevelShop;
     using Key = std::string;
     static constexpr std::string_view Name = "TbLevelShop";
@@ -161,9 +161,9 @@ struct TbLevelShopSpec {
         return Row::DeserializeLevelShop(node);
     }
 };
-using TbLevelShop = Table<TbLevelShopSpec>;
+using TbLevelShop = Table<TbLevelShopTraits>;
 
-struct TbMLAgentActionSpec {
+struct TbMLAgentActionTraits {
     using Row = MLAgentAction;
     using Key = std::string;
     static constexpr std::string_view Name = "TbMLAgentAction";
@@ -173,9 +173,9 @@ struct TbMLAgentActionSpec {
         return Row::DeserializeMLAgentAction(node);
     }
 };
-using TbMLAgentAction = Table<TbMLAgentActionSpec>;
+using TbMLAgentAction = Table<TbMLAgentActionTraits>;
 
-struct TbMonsterEliteUpSpec {
+struct TbMonsterEliteUpTraits {
     using Row = MonsterEliteUp;
     using Key = std::string;
     static constexpr std::string_view Name = "TbMonsterEliteUp";
@@ -185,9 +185,9 @@ struct TbMonsterEliteUpSpec {
         return Row::DeserializeMonsterEliteUp(node);
     }
 };
-using TbMonsterEliteUp = Table<TbMonsterEliteUpSpec>;
+using TbMonsterEliteUp = Table<TbMonsterEliteUpTraits>;
 
-struct TbGeneSpec {
+struct TbGeneTraits {
     using Row = Gene;
     using Key = std::string;
     static constexpr std::string_view Name = "TbGene";
@@ -195,9 +195,9 @@ struct TbGeneSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeGene(node); }
 };
-using TbGene = Table<TbGeneSpec>;
+using TbGene = Table<TbGeneTraits>;
 
-struct TbGenealogySpec {
+struct TbGenealogyTraits {
     using Row = Genealogy;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbGenealogy";
@@ -207,9 +207,9 @@ struct TbGenealogySpec {
         return Row::DeserializeGenealogy(node);
     }
 };
-using TbGenealogy = Table<TbGenealogySpec>;
+using TbGenealogy = Table<TbGenealogyTraits>;
 
-struct TbSkillSpec {
+struct TbSkillTraits {
     using Row = Skill;
     using Key = std::string;
     static constexpr std::string_view Name = "TbSkill";
@@ -217,9 +217,9 @@ struct TbSkillSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeSkill(node); }
 };
-using TbSkill = Table<TbSkillSpec>;
+using TbSkill = Table<TbSkillTraits>;
 
-struct TbStateSpec {
+struct TbStateTraits {
     using Row = State;
     using Key = std::string;
     static constexpr std::string_view Name = "TbState";
@@ -227,9 +227,9 @@ struct TbStateSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeState(node); }
 };
-using TbState = Table<TbStateSpec>;
+using TbState = Table<TbStateTraits>;
 
-struct TbBlessSpec {
+struct TbBlessTraits {
     using Row = Bless;
     using Key = std::string;
     static constexpr std::string_view Name = "TbBless";
@@ -237,9 +237,9 @@ struct TbBlessSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeBless(node); }
 };
-using TbBless = Table<TbBlessSpec>;
+using TbBless = Table<TbBlessTraits>;
 
-struct TbCardSpec {
+struct TbCardTraits {
     using Row = Card;
     using Key = std::string;
     static constexpr std::string_view Name = "TbCard";
@@ -247,9 +247,9 @@ struct TbCardSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeCard(node); }
 };
-using TbCard = Table<TbCardSpec>;
+using TbCard = Table<TbCardTraits>;
 
-struct TbCardComposeSpec {
+struct TbCardComposeTraits {
     using Row = CardCompose;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbCardCompose";
@@ -259,9 +259,9 @@ struct TbCardComposeSpec {
         return Row::DeserializeCardCompose(node);
     }
 };
-using TbCardCompose = Table<TbCardComposeSpec>;
+using TbCardCompose = Table<TbCardComposeTraits>;
 
-struct TbCardPackageSpec {
+struct TbCardPackageTraits {
     using Row = CardPackage;
     using Key = std::string;
     static constexpr std::string_view Name = "TbCardPackage";
@@ -271,9 +271,9 @@ struct TbCardPackageSpec {
         return Row::DeserializeCardPackage(node);
     }
 };
-using TbCardPackage = Table<TbCardPackageSpec>;
+using TbCardPackage = Table<TbCardPackageTraits>;
 
-struct TbCardRaritySpec {
+struct TbCardRarityTraits {
     using Row = CardRarity;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbCardRarity";
@@ -283,9 +283,9 @@ struct TbCardRaritySpec {
         return Row::DeserializeCardRarity(node);
     }
 };
-using TbCardRarity = Table<TbCardRaritySpec>;
+using TbCardRarity = Table<TbCardRarityTraits>;
 
-struct TbGenerateRoleSpec {
+struct TbGenerateRoleTraits {
     using Row = GenerateRole;
     using Key = std::string;
     static constexpr std::string_view Name = "TbGenerateRole";
@@ -295,9 +295,9 @@ struct TbGenerateRoleSpec {
         return Row::DeserializeGenerateRole(node);
     }
 };
-using TbGenerateRole = Table<TbGenerateRoleSpec>;
+using TbGenerateRole = Table<TbGenerateRoleTraits>;
 
-struct TbGenerateNameSpec {
+struct TbGenerateNameTraits {
     using Row = GenerateName;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbGenerateName";
@@ -307,9 +307,9 @@ struct TbGenerateNameSpec {
         return Row::DeserializeGenerateName(node);
     }
 };
-using TbGenerateName = Table<TbGenerateNameSpec>;
+using TbGenerateName = Table<TbGenerateNameTraits>;
 
-struct TbStoreSpec {
+struct TbStoreTraits {
     using Row = Store;
     using Key = std::int32_t;
     static constexpr std::string_view Name = "TbStore";
@@ -317,6 +317,6 @@ struct TbStoreSpec {
     static decltype(auto) KeyOf(const Row& row) { return row.id(); }
     static std::unique_ptr<Row> Read(const JsonNode& node) { return Row::DeserializeStore(node); }
 };
-using TbStore = Table<TbStoreSpec>;
+using TbStore = Table<TbStoreTraits>;
 
 }  // namespace QuarnConfig
