@@ -38,6 +38,8 @@ std::string UsageText() {
            "  --data-dir DIR       where saves, preferences and caches go\n"
            "                       (default: $XDG_DATA_HOME/kelvaro)\n"
            "  --assets DIR         the asset root (default: the source tree's assets/)\n"
+           "  --check-content      check the configuration content under the asset root, print\n"
+           "                       each broken rule and exit (1 when any is broken)\n"
            "  --help               show this text\n";
 }
 
@@ -76,6 +78,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--headless") {
             if (!flagOnly()) return fail("--headless takes no value");
             r.options.headless = true;
+        } else if (arg == "--check-content") {
+            if (!flagOnly()) return fail("--check-content takes no value");
+            r.options.checkContent = true;
         } else if (arg == "--frames") {
             std::string v;
             int64_t n = 0;

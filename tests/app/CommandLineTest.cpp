@@ -27,6 +27,10 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_FLOAT_EQ(none.options.dt, 1.0f / 60.0f);
     EXPECT_TRUE(ParseCommandLine({"--frames", "0"}).error.empty());
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_FALSE(none.options.checkContent);
+    CommandLineResult check = ParseCommandLine({"--check-content", "--assets", "/opt/a"});
+    EXPECT_EQ(check.error, "");
+    EXPECT_TRUE(check.options.checkContent);
 }
 
 TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
@@ -43,6 +47,7 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--seed", "-3"}, "--seed must be"},
         {{"--data-dir="}, "--data-dir needs"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--check-content=all"}, "--check-content takes no value"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const Case& c : cases) {
