@@ -25,8 +25,8 @@ void UIEnterExitListener::OnPointerEnter(platform::PointerEventData& data) {
         EnterAction();
         return;
     }
-    _showTimerId =
-        Observable::Delay(_delay, Observable::Callback::Bind<&UIEnterExitListener::EnterAction>(this));
+    _showTimerId = Observable::Delay(
+        _delay, Observable::Callback::Bind<&UIEnterExitListener::EnterAction>(this));
 }
 
 void UIEnterExitListener::OnPointerExit(platform::PointerEventData& data) {

@@ -1,7 +1,5 @@
 #include "ui/UIRoot.h"
 
-#include <vector>
-
 #include "core/EventDispatcher.h"
 #include "core/UIHelper.h"
 #include "platform/CanvasScaler.h"
@@ -39,18 +37,22 @@ RootState& State() {
     return state;
 }
 
+// The first T on the node or below it, depth first, skipping inactive nodes. It walks the own
+// active flags: while the root wakes, its subtree is not yet marked active in the hierarchy.
 template <typename T>
 T* FirstInChildren(const GameObject& node) {
-    std::vector<T*> found;
-    node.GetComponentsInChildren(found);
-    return found.empty() ? nullptr : found.front();
+    if (!node.ActiveSelf()) return nullptr;
+    if (T* t = node.GetComponent<T>()) return t;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (T* t = FirstInChildren<T>(*node.GetChild(i))) return t;
+    }
+    return nullptr;
 }
 
 platform::Task<> ShakeAndRestore(WeakRef<Transform> transform, float duration) {
     Vector3 start = transform->Position();
-    platform::Tween shake =
-        platform::Tweens::ShakePosition(*transform.Get(), duration, {50.0f, 50.0f, 0.0f}, 50, 90.0f,
-                                        false, true);
+    platform::Tween shake = platform::Tweens::ShakePosition(
+        *transform.Get(), duration, {50.0f, 50.0f, 0.0f}, 50, 90.0f, false, true);
     bool completed = co_await platform::WaitForTween(shake);
     if (completed && transform) transform->SetPosition(start);
 }
@@ -73,7 +75,8 @@ void UIRoot::Awake() {
     s.camera = FirstInChildren<Camera>(node);
     s.canvasRect = canvas == nullptr ? nullptr : canvas->GetGameObject().GetRectTransform();
     const platform::CanvasScaler* scaler =
-        canvas == nullptr ? nullptr : canvas->GetGameObject().GetComponent<platform::CanvasScaler>();
+        canvas == nullptr ? nullptr
+                          : canvas->GetGameObject().GetComponent<platform::CanvasScaler>();
     if (scaler == nullptr) {
         platform::Log::Error("UIRoot: no canvas with a scaler below the root");
         s.width = 0;

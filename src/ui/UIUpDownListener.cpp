@@ -5,8 +5,7 @@
 #include "core/UIHelper.h"
 #include "platform/Log.h"
 
-UIUpDownListener* UIUpDownListener::Get(platform::GameObject* go, Callback onUp,
-                                        Callback onDown) {
+UIUpDownListener* UIUpDownListener::Get(platform::GameObject* go, Callback onUp, Callback onDown) {
     if (go == nullptr) {
         platform::Log::Error("UIUpDownListener.Get: no node");
         return nullptr;

@@ -247,7 +247,8 @@ TEST_F(UIBaseCompTest, LookUpsFindNodesRectanglesAndComponentsBelowTheRectangle)
 
     EXPECT_EQ(host->FindGameObject("Box/Sure"), sure);
     EXPECT_EQ(host->FindGameObject("Box/Nope"), nullptr);
-    EXPECT_EQ(UIBaseComp::FindGameObject(&box->GetTransform(), "Sure/Text"), &label->GetGameObject());
+    EXPECT_EQ(UIBaseComp::FindGameObject(&box->GetTransform(), "Sure/Text"),
+              &label->GetGameObject());
     EXPECT_EQ(UIBaseComp::FindGameObject(nullptr, "Sure"), nullptr);
     EXPECT_EQ(host->FindRectTransform("Box/A"), a->GetRectTransform());
     EXPECT_EQ(host->FindRectTransform("Box/Nope"), nullptr);
