@@ -107,7 +107,11 @@ void UIRoot::InitLayers() {
 Canvas* UIRoot::InitPanelCanvas(GameObject* go, UILayer layer) {
     const WeakRef<GameObject>* found = layerGameObjectDic.Find(std::string(UILayerName(layer)));
     GameObject* layerGo = found == nullptr ? nullptr : found->Get();
-    if (layerGo == nullptr || go == nullptr) {
+    if (go == nullptr) {
+        platform::Log::Error("UIRoot: a panel canvas without a panel node");
+        return nullptr;
+    }
+    if (layerGo == nullptr) {
         platform::Log::Error("UIRoot: no node for layer " + std::string(UILayerName(layer)));
         return nullptr;
     }
