@@ -9,8 +9,15 @@
 void SafeAreaAdapter::Awake() { Panel = GetGameObject().GetRectTransform(); }
 
 void SafeAreaAdapter::Start() {
+    _refreshesLeft = kRefreshFrames;
     _refreshTimerId = Observable::DelayFrame(
-        1, Observable::Callback::Bind<&SafeAreaAdapter::Refresh>(this), kRefreshFrames);
+        1, Observable::Callback::Bind<&SafeAreaAdapter::OnRefreshTimer>(this), kRefreshFrames);
+}
+
+void SafeAreaAdapter::OnRefreshTimer() {
+    // After its last repeat the timer is gone and its id may be given to another.
+    if (--_refreshesLeft <= 0) _refreshTimerId = 0;
+    Refresh();
 }
 
 // The refresh timer calls back into this behaviour; it must not outlive it.

@@ -34,6 +34,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnRefreshTimer();
+
     platform::Rect _lastSafeArea;
     int64_t _refreshTimerId = 0;
+    int32_t _refreshesLeft = 0;
 };
