@@ -23,6 +23,7 @@
 #include "platform/Scene.h"
 #include "platform/TaskScheduler.h"
 #include "platform/UIRuntime.h"
+#include "ui/UITypes.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::RegisterPlatformTypes();
     platform::UIRuntime::Start();
     RegisterCoreTypes();
+    RegisterUITypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);
