@@ -5,6 +5,11 @@ add_library(kelvaro_flags INTERFACE)
 target_compile_options(kelvaro_flags INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+# GCC 12 reports false overlaps inside libstdc++'s string code at -O2 and above (GCC bug
+# 105329); the warning is right to exist but wrong there, so optimised GCC 12 builds leave it out.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(kelvaro_flags INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 if(KELVARO_SANITIZE)
     target_compile_options(kelvaro_flags INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

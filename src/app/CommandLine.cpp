@@ -40,6 +40,8 @@ std::string UsageText() {
            "  --assets DIR         the asset root (default: the source tree's assets/)\n"
            "  --update-server URL  the hot-update server for this run, an http:// or https://\n"
            "                       address ending in /pre/Android (default: the setting)\n"
+           "  --check-content      check the configuration content under the asset root, print\n"
+           "                       each broken rule and exit (1 when any is broken)\n"
            "  --help               show this text\n";
 }
 
@@ -78,6 +80,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--headless") {
             if (!flagOnly()) return fail("--headless takes no value");
             r.options.headless = true;
+        } else if (arg == "--check-content") {
+            if (!flagOnly()) return fail("--check-content takes no value");
+            r.options.checkContent = true;
         } else if (arg == "--frames") {
             std::string v;
             int64_t n = 0;

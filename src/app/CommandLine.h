@@ -10,6 +10,8 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    // Check the content under the asset root and exit instead of running the game.
+    bool checkContent = false;
     // Frames to run before quitting; none means until the game or the user quits.
     std::optional<int64_t> frames;
     // Fixed frame step in seconds for headless runs and bounded runs.

@@ -29,6 +29,7 @@
 #include "platform/Settings.h"
 #include "platform/TaskScheduler.h"
 #include "platform/UIRuntime.h"
+#include "ui/UITypes.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::RegisterPlatformTypes();
     platform::UIRuntime::Start();
     RegisterCoreTypes();
+    RegisterUITypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);

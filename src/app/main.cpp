@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentCheckCommand.h"
 #include "app/Game.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.checkContent)
+        return RunContentCheck(parsed.options);
     return RunGame(parsed.options);
 }

@@ -6,6 +6,7 @@
 #include "core/LanguageManager.h"
 #include "core/Observable.h"
 #include "core/SoundManager.h"
+#include "core/TextLanguageElement.h"
 #include "platform/Component.h"
 #include "platform/TypeFactory.h"
 
@@ -16,4 +17,5 @@ void RegisterCoreTypes() {
     platform::TypeFactory<platform::Component>::Register<GameObjectPool>("GameObjectPool");
     platform::TypeFactory<platform::Component>::Register<EffectCreator>("EffectCreator");
     platform::TypeFactory<platform::Component>::Register<SoundManager>("SoundManager");
+    platform::TypeFactory<platform::Component>::Register<TextLanguageElement>("TextLanguageElement");
 }

@@ -93,23 +93,43 @@ void GameObject::SetActive(bool active) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
+    // First the whole subtree takes its new state, then the hooks run, parents before children,
+    // so that every hook sees the subtree as it now is (as the engine does).
+    std::vector<WeakRef<GameObject>> changed;
+    MarkActiveInHierarchy(now, changed);
+    for (const WeakRef<GameObject>& ref : changed) {
+        GameObject* node = ref.Get();
+        // A hook may have destroyed the node or changed its activity again; then that change
+        // ran its own hooks.
+        if (node == nullptr || node->_activeInHierarchy != now) continue;
+        node->RunActivityHooks(now);
+    }
+}
+
+void GameObject::MarkActiveInHierarchy(bool now, std::vector<WeakRef<GameObject>>& changed) {
     _activeInHierarchy = now;
-    if (!_destroying) {
-        // Hooks may change activity again; re-check before each behaviour.
-        for (size_t i = 0; i < _components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(_components[i].get());
-            if (b == nullptr) continue;
-            if (now) {
-                if (!_activeInHierarchy) break;
-                Scene::Awake(b);
-                if (b->_enabled && _activeInHierarchy) Scene::Activate(b);
-            } else {
-                Scene::Deactivate(b);
-            }
+    changed.emplace_back(this);
+    for (const auto& child : _children) {
+        if ((now && child->_activeSelf) != child->_activeInHierarchy) {
+            child->MarkActiveInHierarchy(now && child->_activeSelf, changed);
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i) {
-        _children[i]->UpdateActiveInHierarchy(_activeInHierarchy);
+}
+
+void GameObject::RunActivityHooks(bool now) {
+    if (_destroying) return;
+    // Hooks may change activity again; re-check before each behaviour.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        if (b == nullptr) continue;
+        if (now) {
+            if (!_activeInHierarchy) break;
+            Scene::Awake(b);
+            if (b->_enabled && _activeInHierarchy) Scene::Activate(b);
+        } else {
+            if (_activeInHierarchy) break;
+            Scene::Deactivate(b);
+        }
     }
 }
 

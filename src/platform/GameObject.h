@@ -127,6 +127,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Reparent(GameObject* parent, int siblingIndex);
     void UpdateActiveInHierarchy(bool parentActive);
+    void MarkActiveInHierarchy(bool now, std::vector<WeakRef<GameObject>>& changed);
+    void RunActivityHooks(bool now);
     std::unique_ptr<GameObject> Detach();
     void SendDestroy();
 

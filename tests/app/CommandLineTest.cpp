@@ -29,6 +29,10 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_FLOAT_EQ(none.options.dt, 1.0f / 60.0f);
     EXPECT_TRUE(ParseCommandLine({"--frames", "0"}).error.empty());
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_FALSE(none.options.checkContent);
+    CommandLineResult check = ParseCommandLine({"--check-content", "--assets", "/opt/a"});
+    EXPECT_EQ(check.error, "");
+    EXPECT_TRUE(check.options.checkContent);
 }
 
 TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
@@ -45,6 +49,7 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--seed", "-3"}, "--seed must be"},
         {{"--data-dir="}, "--data-dir needs"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--check-content=all"}, "--check-content takes no value"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--update-server"}, "--update-server needs"},
         {{"--update-server", "ftp://host/pre/Android"}, "--update-server must be"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/StartUp.h"
+#include "config/ConfigReset.h"
 #include "config/ConfigSystem.h"
+#include "config/QuarnConfigManager.h"
 #include "core/ADSystem.h"
 #include "core/AnalysisSystem.h"
 #include "core/AssetSystem.h"
@@ -24,6 +27,7 @@
 #include "data/EasySaveSystem.h"
 #include "platform/FrameDriver.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/Time.h"
 #include "platform/TypeName.h"
 #include "run/BagSystem.h"
@@ -45,6 +49,8 @@ struct Sight {
     int64_t frame;
     bool selfFound;  // GetSystem<its own type>() was set
     bool ui, cfg, assetSys;
+    // The monster and gene rows the configuration system gave at that moment.
+    size_t monsterRows, geneRows;
 };
 
 std::vector<Sight> gSights;
@@ -72,9 +78,12 @@ public:
 
 private:
     static void Note(const char* call) {
+        const bool cfg = Global::Cfg != nullptr;
         gSights.push_back({platform::TypeName(typeid(T)), call, platform::Time::FrameCount(),
-                           Global::GetSystem<T>() != nullptr, Global::UI != nullptr,
-                           Global::Cfg != nullptr, Global::AssetSys != nullptr});
+                           Global::GetSystem<T>() != nullptr, Global::UI != nullptr, cfg,
+                           Global::AssetSys != nullptr,
+                           cfg ? Global::Cfg->GetAllCfgMonster().size() : 0,
+                           cfg ? Global::Cfg->GetCfgAllGene().size() : 0});
     }
 };
 
@@ -104,7 +113,7 @@ StartUpList ProbedList() {
     list.enterInitScene = [open]() -> platform::Task<> {
         gSights.push_back({"first panel", "open", platform::Time::FrameCount(), false,
                            Global::UI != nullptr, Global::Cfg != nullptr,
-                           Global::AssetSys != nullptr});
+                           Global::AssetSys != nullptr, 0, 0});
         co_await open();
     };
     return list;
@@ -114,9 +123,14 @@ class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCoreForTests();
+        ResetConfigForTests();
         gSights.clear();
     }
-    void TearDown() override { ResetCoreForTests(); }
+    void TearDown() override {
+        ResetCoreForTests();
+        ResetConfigForTests();
+        platform::Paths::SetAssetRoot(platform::Paths::DefaultAssetRoot());
+    }
 
     static void StepFrames(int count) {
         for (int i = 0; i < count; ++i) platform::FrameDriver::Step(1.0f / 60.0f);
@@ -190,6 +204,23 @@ TEST_F(StartUpTest, EachSystemSeesTheOnesBeforeItAndNotItself) {
     }
 }
 
+TEST_F(StartUpTest, TheTablesLoadInTheFirstGroupAndTheThirdGroupReadsTheShippedRows) {
+    BuildFirstScene(ProbedList());
+    StepFrames(3);
+    ASSERT_TRUE(QuarnConfigManager::GetInst().HasTables());
+    const QuarnConfig::Tables& tables = QuarnConfigManager::GetInst().GetTables();
+    const size_t monsters = tables.TbMonster().DataList().size();
+    const size_t genes = tables.TbGene().DataList().size();
+    EXPECT_GT(monsters, 0u);
+    EXPECT_GT(genes, 0u);
+
+    EXPECT_TRUE(Global::Cfg->GetCfgCard("card_10005") != nullptr) << "the shipped cards";
+    const Sight& battle = SightOf("BattleSystem", "ctor");
+    EXPECT_EQ(battle.monsterRows, monsters) << "BattleSystem's constructor sees every monster row";
+    const Sight& gene = SightOf("GeneSystem", "ctor");
+    EXPECT_EQ(gene.geneRows, genes) << "GeneSystem's constructor sees every gene row";
+}
+
 TEST_F(StartUpTest, AQuitInTheFirstFrameReachesTheFirstGroupOnly) {
     BuildFirstScene(ProbedList());
     StepFrames(1);
@@ -242,6 +273,63 @@ TEST_F(StartUpTest, AFailedStartUpQuitsTheGameWithExitCode1) {
                                          "EasySaveSystem f2"}))
         << "the systems already added get the quit, and nothing after the broken one was added";
     EXPECT_EQ(Calls("open").size(), 0u);
+}
+
+// A table set that does not load stops the game's own start-up in ConfigSystem, with an error
+// naming the file (and the row and field when the fault is in a row), and the game exits 1.
+TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
+    struct Case {
+        const char* file;  // null: the file is left out
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"tbskill", nullptr, "TextAsset/JsonConfig/tbskill: the table file is missing"},
+        {"tbskill", "[{\"id\": ", "TextAsset/JsonConfig/tbskill: not valid JSON"},
+        {"tbmonster",
+         "[{\"id\": \"101\", \"name\": \"m\", \"melee\": 0, \"raceType\": 0, "
+         "\"raceSkillId\": 0, \"skillId\": 0, \"size\": \"big\"}]",
+         "tbmonster: row 1 (id \"101\"): size: expected a number, found a string"},
+        {"tbstore",
+         "[{\"id\": 9, \"name\": \"a\", \"price\": 1, \"recover\": 0.5, \"isHp\": true},"
+         " {\"id\": 9, \"name\": \"b\", \"price\": 1, \"recover\": 0.5, \"isHp\": true}]",
+         "tbstore: row 2 (id 9): duplicate key 9 in id (already the key of row 1)"},
+        {"tbcardcompose", "[{\"id\": 3, \"result\": \"c\", \"cards\": [\"a\"]}]",
+         "tbcardcompose: row 1 (id 3): cards: a recipe needs at least two cards"},
+    };
+    const char* const tables[] = {
+        "tbbattleevent", "tbbattleeventoption", "tbequip", "tbequipattributes", "tbgift",
+        "tbitemtype", "tbgeneratemonster", "tbmonster", "tbmonsterskill", "tblevel",
+        "tblevelshop", "tbmlagentaction", "tbmonstereliteup", "tbgene", "tbgenealogy",
+        "tbskill", "tbstate", "tbbless", "tbcard", "tbcardcompose",
+        "tbcardpackage", "tbcardrarity", "tbgeneraterole", "tbgeneratename", "tbstore"};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ResetCoreForTests();
+        ResetConfigForTests();
+        gSights.clear();
+        const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
+                                           ("kelvaro-broken-tables-" + std::to_string(index++));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "TextAsset" / "JsonConfig");
+        for (const char* table : tables) {
+            if (c.text == nullptr && std::string(table) == c.file) continue;
+            std::ofstream(root / "TextAsset" / "JsonConfig" / (std::string(table) + ".json"))
+                << (std::string(table) == c.file ? c.text : "[]");
+        }
+
+        CommandLine options;
+        options.headless = true;
+        options.frames = 10;
+        options.assets = root;
+        options.dataDir = root / "data";
+        Log::Capture log;
+        EXPECT_EQ(RunGame(options, ProbedList()), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 std::string("start-up failed in ConfigSystem: ") + c.expected));
+        EXPECT_EQ(Calls("ctor").size(), 3u) << "nothing after the configuration system is made";
+    }
 }
 
 }  // namespace

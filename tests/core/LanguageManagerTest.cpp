@@ -12,6 +12,8 @@
 
 #include "core/LanguageElement.h"
 #include "core/LanguageManager.h"
+#include "core/TextLanguageElement.h"
+#include "platform/Text.h"
 #include "core/PhraseTable.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -286,6 +288,22 @@ TEST(PhraseTable, EmptyTextAddsNothing) {
     PhraseTable::Read("Key\tChinese", phrases);
     EXPECT_EQ(phrases.size(), 2u);
     EXPECT_TRUE(phrases.at("Chinese").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanguageTest, TheTextWidgetsElementKeepsTheAuthoredTextAsItsKey) {
+    platform::GameObject* go = platform::GameObject::CreateUI("Title");
+    go->AddComponent<platform::Text>()->SetText("\u5f00\u59cb\u6e38\u620f");
+    auto* element = go->AddComponent<TextLanguageElement>();
+    EXPECT_EQ(element->Key(), "\u5f00\u59cb\u6e38\u620f");
+    AddManager();
+    StepFrames(1);
+    go->GetComponent<platform::Text>()->SetText("3/5");
+    LanguageManager::ChangeLanguage(LanguageType::English);
+    EXPECT_EQ(go->GetComponent<platform::Text>()->GetText(), "\u5f00\u59cb\u6e38\u620f");
 }
 
 }  // namespace

@@ -131,3 +131,46 @@ TEST_F(BehaviourTest, ApplicationNotificationsReachLiveBehavioursAndQuitOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace platform;
+
+// Counts the active behaviours below it when it wakes and is enabled.
+struct Census : Behaviour {
+    size_t seen = 0;
+    void OnEnable() override {
+        std::vector<Behaviour*> all;
+        GetGameObject().GetComponentsInChildren(all, false);
+        seen = all.size();
+    }
+};
+
+TEST_F(BehaviourTest, AnActivatedSubtreeIsActiveBeforeAnyOfItsHooksRun) {
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    Census* census = parent->AddComponent<Census>();
+    GameObject* child = GameObject::Create("C", parent);
+    child->AddComponent<Recorder>()->tag = "child";
+    parent->SetActive(true);
+    EXPECT_EQ(census->seen, 2u);  // itself and the child's recorder
+    EXPECT_TRUE(child->ActiveInHierarchy());
+    EXPECT_EQ(gEvents, (Events{"child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(BehaviourTest, AHookThatHidesAChildFirstLeavesTheChildAsleep) {
+    struct Hider : Behaviour {
+        GameObject* target = nullptr;
+        void OnEnable() override { target->SetActive(false); }
+    };
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("C", parent);
+    child->AddComponent<Recorder>()->tag = "child";
+    parent->AddComponent<Hider>()->target = child;
+    parent->SetActive(true);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(gEvents.empty());
+}
+
+}  // namespace

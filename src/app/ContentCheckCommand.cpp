@@ -1,0 +1,31 @@
+#include "app/ContentCheckCommand.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "config/ContentCheck.h"
+#include "platform/Paths.h"
+
+int RunContentCheck(const CommandLine& options, std::FILE* out) {
+    if (options.assets)
+        platform::Paths::SetAssetRoot(*options.assets);
+    const std::filesystem::path root = platform::Paths::AssetRoot();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        std::fprintf(out, "content check: the asset root %s is not a folder\n",
+                     root.string().c_str());
+        return 1;
+    }
+    const std::vector<ContentIssue> issues = ContentCheck::Run();
+    for (const ContentIssue& issue : issues)
+        std::fprintf(out, "%s\n", issue.Text().c_str());
+    if (issues.empty()) {
+        std::fprintf(out, "content check: every rule holds (%s)\n", root.string().c_str());
+        return 0;
+    }
+    std::fprintf(out, "content check: %zu broken rule(s) (%s)\n", issues.size(),
+                 root.string().c_str());
+    return 1;
+}

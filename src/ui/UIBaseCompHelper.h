@@ -1,0 +1,12 @@
+// A behaviour a template may place on a node to name the panel the node belongs to. Nothing in
+// the game reads it.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+class UIPanel;
+
+class UIBaseCompHelper : public platform::Behaviour {
+public:
+    UIPanel* uiViewPanel = nullptr;
+};

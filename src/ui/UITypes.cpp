@@ -1,0 +1,35 @@
+#include "ui/UITypes.h"
+
+#include "core/ObjectPoolItem.h"
+#include "platform/Component.h"
+#include "platform/TypeFactory.h"
+#include "ui/SafeAreaAdapter.h"
+#include "ui/UIBaseComp.h"
+#include "ui/UIBaseCompHelper.h"
+#include "ui/UIBaseView.h"
+#include "ui/UIButtonComp.h"
+#include "ui/UIClickListener.h"
+#include "ui/UIDragListener.h"
+#include "ui/UIDragOrScrollListener.h"
+#include "ui/UIEnterExitListener.h"
+#include "ui/UILongPressListener.h"
+#include "ui/UIRoot.h"
+#include "ui/UIUpDownListener.h"
+
+void RegisterUITypes() {
+    using Components = platform::TypeFactory<platform::Component>;
+    Components::Register<UIRoot>("UIRoot");
+    Components::Register<SafeAreaAdapter>("SafeAreaAdapter");
+    Components::Register<UIBaseCompHelper>("UIBaseCompHelper");
+    Components::Register<UIClickListener>("UIClickListener");
+    Components::Register<UILongPressListener>("UILongPressListener");
+    Components::Register<UIDragListener>("UIDragListener");
+    Components::Register<UIDragOrScrollListener>("UIDragOrScrollListener");
+    Components::Register<UIEnterExitListener>("UIEnterExitListener");
+    Components::Register<UIUpDownListener>("UIUpDownListener");
+
+    using Pooled = platform::TypeFactory<ObjectPoolItem>;
+    Pooled::Register<UIBaseComp>("UIBaseComp");
+    Pooled::Register<UIBaseView>("UIBaseView");
+    Pooled::Register<UIButtonComp>("UIButtonComp");
+}
