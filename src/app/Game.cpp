@@ -29,6 +29,8 @@
 #include "platform/Settings.h"
 #include "platform/TaskScheduler.h"
 #include "platform/UIRuntime.h"
+#include "screens/battle/BattleScreenTypes.h"
+#include "screens/meta/MetaScreenTypes.h"
 #include "ui/UITypes.h"
 
 namespace {
@@ -61,6 +63,8 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::UIRuntime::Start();
     RegisterCoreTypes();
     RegisterUITypes();
+    RegisterBattleScreenTypes();
+    RegisterMetaScreenTypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);

@@ -12,8 +12,9 @@ int RunGame(const CommandLine& options);
 // The same with another start-up list (tests).
 int RunGame(const CommandLine& options, StartUpList startUpList);
 
-// The first scene: the platform's component types and UI frame hooks, the node holding the game's
-// clock (Observable), the scene-object pool's node (GameObjectPool), the sound manager's node
-// (SoundManager, kept across scenes, with the audio listener) and, beside them, the node of App,
-// which runs the given start-up list when the first frame starts it.
+// The first scene: the registration lists of every folder (component types, the panel table) and
+// the UI frame hooks, the node holding the game's clock (Observable), the scene-object pool's
+// node (GameObjectPool), the sound manager's node (SoundManager, kept across scenes, with the
+// audio listener) and, beside them, the node of App, which runs the given start-up list when the
+// first frame starts it.
 void BuildFirstScene(StartUpList startUpList = MakeStartUpList());

@@ -7,6 +7,12 @@
 #include "platform/Log.h"
 #include "platform/TypeName.h"
 #include "ui/UIButtonComp.h"
+#include "ui/UIDropdownComp.h"
+#include "ui/UIImageComp.h"
+#include "ui/UIInputFieldComp.h"
+#include "ui/UIRawImageComp.h"
+#include "ui/UISliderComp.h"
+#include "ui/UITextComp.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -102,4 +108,66 @@ UIButtonComp* UIBaseComp::AddButtonComp(GameObject* go, std::function<void()> ac
     UIButtonComp* button = AddComp<UIButtonComp>(go, args);
     if (button != nullptr && action) button->onClick = std::move(action);
     return button;
+}
+
+UITextComp* UIBaseComp::AddTextComp(std::string_view path, const PoolArgs& args) {
+    return AddComp<UITextComp>(path, args);
+}
+
+UITextComp* UIBaseComp::AddTextComp(GameObject* go, const PoolArgs& args) {
+    return AddComp<UITextComp>(go, args);
+}
+
+UIImageComp* UIBaseComp::AddImageComp(std::string_view path, const PoolArgs& args) {
+    return AddComp<UIImageComp>(path, args);
+}
+
+UIImageComp* UIBaseComp::AddImageComp(GameObject* go, const PoolArgs& args) {
+    return AddComp<UIImageComp>(go, args);
+}
+
+UIRawImageComp* UIBaseComp::AddRawImageComp(std::string_view path, const PoolArgs& args) {
+    return AddComp<UIRawImageComp>(path, args);
+}
+
+UIRawImageComp* UIBaseComp::AddRawImageComp(GameObject* go, const PoolArgs& args) {
+    return AddComp<UIRawImageComp>(go, args);
+}
+
+UIInputFieldComp* UIBaseComp::AddInputFieldComp(
+    std::string_view path, std::function<void(const std::string&)> onValueChanged,
+    const PoolArgs& args) {
+    return AddInputFieldComp(FindGameObject(path), std::move(onValueChanged), args);
+}
+
+UIInputFieldComp* UIBaseComp::AddInputFieldComp(
+    GameObject* go, std::function<void(const std::string&)> onValueChanged, const PoolArgs& args) {
+    UIInputFieldComp* field = AddComp<UIInputFieldComp>(go, args);
+    if (field != nullptr && onValueChanged) field->onValueChanged = std::move(onValueChanged);
+    return field;
+}
+
+UISliderComp* UIBaseComp::AddSliderComp(std::string_view path, platform::Delegate<float> listener,
+                                        const PoolArgs& args) {
+    return AddSliderComp(FindGameObject(path), std::move(listener), args);
+}
+
+UISliderComp* UIBaseComp::AddSliderComp(GameObject* go, platform::Delegate<float> listener,
+                                        const PoolArgs& args) {
+    UISliderComp* slider = AddComp<UISliderComp>(go, args);
+    if (slider != nullptr && listener) slider->OnValueChanged(std::move(listener));
+    return slider;
+}
+
+UIDropdownComp* UIBaseComp::AddDropdownComp(std::string_view path,
+                                            std::function<void(int)> onValueChanged,
+                                            const PoolArgs& args) {
+    return AddDropdownComp(FindGameObject(path), std::move(onValueChanged), args);
+}
+
+UIDropdownComp* UIBaseComp::AddDropdownComp(GameObject* go, std::function<void(int)> onValueChanged,
+                                            const PoolArgs& args) {
+    UIDropdownComp* dropdown = AddComp<UIDropdownComp>(go, args);
+    if (dropdown != nullptr && onValueChanged) dropdown->onValueChanged = std::move(onValueChanged);
+    return dropdown;
 }

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -28,12 +29,19 @@
 
 #include "core/BaseContainer.h"
 #include "core/ObjectPool.h"
+#include "platform/Delegate.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 
 class UIButtonComp;
+class UIDropdownComp;
+class UIImageComp;
+class UIInputFieldComp;
+class UIRawImageComp;
+class UISliderComp;
+class UITextComp;
 
 class UIBaseComp : public BaseContainer {
 public:
@@ -120,6 +128,32 @@ protected:
                                 const PoolArgs& args = {});
     UIButtonComp* AddButtonComp(platform::GameObject* go, std::function<void()> action = nullptr,
                                 const PoolArgs& args = {});
+    UITextComp* AddTextComp(std::string_view path, const PoolArgs& args = {});
+    UITextComp* AddTextComp(platform::GameObject* go, const PoolArgs& args = {});
+    UIImageComp* AddImageComp(std::string_view path, const PoolArgs& args = {});
+    UIImageComp* AddImageComp(platform::GameObject* go, const PoolArgs& args = {});
+    UIRawImageComp* AddRawImageComp(std::string_view path, const PoolArgs& args = {});
+    UIRawImageComp* AddRawImageComp(platform::GameObject* go, const PoolArgs& args = {});
+    // A null callback leaves the field's onValueChanged as it was.
+    UIInputFieldComp* AddInputFieldComp(
+        std::string_view path, std::function<void(const std::string&)> onValueChanged = nullptr,
+        const PoolArgs& args = {});
+    UIInputFieldComp* AddInputFieldComp(
+        platform::GameObject* go, std::function<void(const std::string&)> onValueChanged = nullptr,
+        const PoolArgs& args = {});
+    // A null listener adds none.
+    UISliderComp* AddSliderComp(std::string_view path, platform::Delegate<float> listener = nullptr,
+                                const PoolArgs& args = {});
+    UISliderComp* AddSliderComp(platform::GameObject* go,
+                                platform::Delegate<float> listener = nullptr,
+                                const PoolArgs& args = {});
+    // A null callback leaves the dropdown's onValueChanged as it was.
+    UIDropdownComp* AddDropdownComp(std::string_view path,
+                                    std::function<void(int)> onValueChanged = nullptr,
+                                    const PoolArgs& args = {});
+    UIDropdownComp* AddDropdownComp(platform::GameObject* go,
+                                    std::function<void(int)> onValueChanged = nullptr,
+                                    const PoolArgs& args = {});
 
 private:
     template <typename T>

@@ -3,7 +3,12 @@
 // the object pool keeps what it held. Null while the node has no such component (or it is gone).
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/TypeName.h"
 #include "ui/UIBaseComp.h"
 
 template <typename T>
@@ -14,6 +19,16 @@ protected:
             platform::GameObject* go = gameObject.Get();
             _engineComp = go == nullptr ? nullptr : go->GetComponent<T>();
         }
+    }
+
+    // The wrapped component; null after a warning that names the operation which needed it.
+    T* Require(std::string_view operation) const {
+        T* comp = _engineComp.Get();
+        if (comp == nullptr) {
+            platform::Log::Warning(platform::TypeName(typeid(*this)) + "." + std::string(operation) +
+                                   ": no " + platform::TypeName(typeid(T)) + " on its node");
+        }
+        return comp;
     }
 
     platform::WeakRef<T> _engineComp;

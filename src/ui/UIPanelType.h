@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class UIPanelType : uint16_t {
     Mask = 0,
@@ -33,3 +34,6 @@ enum class UIPanelType : uint16_t {
     SceneSelectSkill = 26,
     PrivacyPolicyPanel = 27,
 };
+
+// The value's name ("MainBg"); the number for a value outside the list.
+std::string UIPanelTypeName(UIPanelType type);

@@ -1,9 +1,11 @@
 #include "ui/UIReset.h"
 
 #include "core/CoreReset.h"
+#include "ui/UIConfig.h"
 #include "ui/UIRoot.h"
 
 void ResetUIForTests() {
     ResetCoreForTests();
     UIRoot::ResetForTests();
+    UIConfig::ResetForTests();
 }

@@ -3,17 +3,27 @@
 #include "core/ObjectPoolItem.h"
 #include "platform/Component.h"
 #include "platform/TypeFactory.h"
+#include "ui/BlueLightTipsPanel.h"
 #include "ui/SafeAreaAdapter.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIBaseCompHelper.h"
 #include "ui/UIBaseView.h"
 #include "ui/UIButtonComp.h"
 #include "ui/UIClickListener.h"
+#include "ui/UIConfig.h"
 #include "ui/UIDragListener.h"
 #include "ui/UIDragOrScrollListener.h"
+#include "ui/UIDropdownComp.h"
 #include "ui/UIEnterExitListener.h"
+#include "ui/UIImageComp.h"
+#include "ui/UIInputFieldComp.h"
 #include "ui/UILongPressListener.h"
+#include "ui/UIMsgBoxPanel.h"
+#include "ui/UIRawImageComp.h"
 #include "ui/UIRoot.h"
+#include "ui/UISliderComp.h"
+#include "ui/UITextComp.h"
+#include "ui/UITipsContentPanel.h"
 #include "ui/UIUpDownListener.h"
 
 void RegisterUITypes() {
@@ -32,4 +42,18 @@ void RegisterUITypes() {
     Pooled::Register<UIBaseComp>("UIBaseComp");
     Pooled::Register<UIBaseView>("UIBaseView");
     Pooled::Register<UIButtonComp>("UIButtonComp");
+    Pooled::Register<UITextComp>("UITextComp");
+    Pooled::Register<UIImageComp>("UIImageComp");
+    Pooled::Register<UIRawImageComp>("UIRawImageComp");
+    Pooled::Register<UIInputFieldComp>("UIInputFieldComp");
+    Pooled::Register<UIDropdownComp>("UIDropdownComp");
+    Pooled::Register<UISliderComp>("UISliderComp");
+
+    // The panel table's rows of the generic dialogs; the screens add the others.
+    UIConfig::AddPanelConfig<UIMsgBoxPanel>(UIPanelType::MsgBox, UILayer::Top,
+                                            "Common/UIMsgBoxPanel");
+    UIConfig::AddPanelConfig<BlueLightTipsPanel>(UIPanelType::BlueLightTips, UILayer::Top,
+                                                 "Common/BlueLightTipsPanel");
+    UIConfig::AddPanelConfig<UITipsContentPanel>(UIPanelType::TipsContent, UILayer::Top,
+                                                 "Common/UITipsContentPanel");
 }

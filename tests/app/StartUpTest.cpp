@@ -34,6 +34,8 @@
 #include "run/BattleSystem.h"
 #include "screens/meta/GamePlaySystem.h"
 #include "screens/meta/GeneSystem.h"
+#include "screens/meta/UIMainBgPanel.h"
+#include "ui/UIReset.h"
 #include "ui/UISystem.h"
 
 using platform::Log;
@@ -122,12 +124,12 @@ StartUpList ProbedList() {
 class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCoreForTests();
+        ResetUIForTests();
         ResetConfigForTests();
         gSights.clear();
     }
     void TearDown() override {
-        ResetCoreForTests();
+        ResetUIForTests();
         ResetConfigForTests();
         platform::Paths::SetAssetRoot(platform::Paths::DefaultAssetRoot());
     }
@@ -155,7 +157,23 @@ protected:
 
 TEST_F(StartUpTest, TheTenSystemsArriveInThreeGroupsOneFrameApartThenTheTitlePanel) {
     BuildFirstScene(ProbedList());
-    StepFrames(4);
+    StepFrames(2);
+    ASSERT_NE(Global::UI, nullptr);
+    EXPECT_EQ(Global::UI->GetPanel(UIPanelType::MainBg), nullptr);
+    StepFrames(1);
+    // The title panel is shown by the panel manager, on the background layer, in frame 3.
+    IUIPanel<>* title = Global::UI->GetPanel(UIPanelType::MainBg);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Global::UI->IsShowing(UIPanelType::MainBg));
+    EXPECT_NE(dynamic_cast<UIMainBgPanel*>(title), nullptr);
+    platform::GameObject* node = title->GetGameObject();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->Name(), "UIMainBgPanel");
+    EXPECT_TRUE(node->ActiveInHierarchy());
+    ASSERT_NE(node->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(node->GetTransform().Parent()->GetGameObject().Name(), "Background");
+    EXPECT_EQ(title->GetSortingOrder(), 0);
+    StepFrames(1);
     Trace created = Calls("ctor");
     created.push_back(Calls("open").at(0));
     EXPECT_EQ(created, (Trace{"AssetSystem f1", "UISystem f1", "ConfigSystem f1",
@@ -163,8 +181,6 @@ TEST_F(StartUpTest, TheTenSystemsArriveInThreeGroupsOneFrameApartThenTheTitlePan
                               "BattleSystem f3", "BagSystem f3", "GeneSystem f3", "ADSystem f3",
                               "first panel f3"}));
     EXPECT_EQ(gSights.back().call, "open") << "the title panel opens after ADSystem";
-    ASSERT_NE(Global::UI, nullptr);
-    EXPECT_EQ(Global::UI->OpenedPanels(), (std::vector<UIPanelType>{UIPanelType::MainBg}));
     EXPECT_EQ(Global::GetStartUpState(), Global::StartUpState::Done);
 
     EXPECT_EQ(Global::AssetSys, Global::GetSystem<AssetSystem>());
@@ -306,7 +322,7 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        ResetCoreForTests();
+        ResetUIForTests();
         ResetConfigForTests();
         gSights.clear();
         const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /

@@ -10,7 +10,6 @@
 #include "core/Global.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
-#include "platform/NodeTemplate.h"
 #include "platform/Tweens.h"
 #include "testing/UIFrameworkFixture.h"
 #include "ui/SceneBaseComp.h"
@@ -24,6 +23,8 @@ namespace {
 using namespace platform;
 
 std::vector<std::string> gLog;
+// The panels whose Close ran, in order (the manager itself is tested with UISystem).
+std::vector<UIPanelType> gClosed;
 
 struct Overrides {
     std::optional<bool> black;
@@ -57,6 +58,10 @@ protected:
     }
     void RegisterEvents() override { gLog.push_back("register"); }
     void UnregisterEvents() override { gLog.push_back("unregister"); }
+    void Close() override {
+        gClosed.push_back(PanelType);
+        UIBasePanel<>::Close();
+    }
     bool IsBlackBg() const override { return _o.black.value_or(UIPanel::IsBlackBg()); }
     bool IsBgClose() const override { return _o.close; }
     bool IsClickBlackBg() const override { return _o.clickBlack; }
@@ -71,12 +76,11 @@ protected:
     void SetUp() override {
         UIFrameworkTest::SetUp();
         gLog.clear();
+        gClosed.clear();
         _ui = std::make_unique<UISystem>();
         Global::UI = _ui.get();
-        GameObject* rootGo = NodeTemplate::Instantiate("Prefab/UI/UIRoot", nullptr);
-        ASSERT_NE(rootGo, nullptr);
-        _root = rootGo->GetComponent<UIRoot>();
-        _root->InitLayers();
+        _root = _ui->uiRoot();
+        ASSERT_NE(_root, nullptr);
     }
     void TearDown() override {
         Global::UI = nullptr;
@@ -104,7 +108,7 @@ protected:
         return panel;
     }
 
-    const std::vector<std::pair<UIPanelType, bool>>& Closed() const { return _ui->ClosedPanels(); }
+    static const std::vector<UIPanelType>& Closed() { return gClosed; }
 
     UIRoot* _root = nullptr;
 
@@ -196,7 +200,7 @@ TEST_F(UIPanelTest, ABoxShrinksForThreeTenthsOfASecondBeforeThePanelCloses) {
     EXPECT_NE(box->LocalScale().x, 0.0f);
     StepSeconds(0.1f);
     ASSERT_EQ(Closed().size(), 1u);
-    EXPECT_EQ(Closed()[0], std::make_pair(UIPanelType::Gene, false));
+    EXPECT_EQ(Closed()[0], UIPanelType::Gene);
     EXPECT_EQ(box->LocalScale(), Vector3(0, 0, 0));
 }
 
@@ -204,7 +208,7 @@ TEST_F(UIPanelTest, APanelWithoutABoxClosesAtOnce) {
     auto panel = Open(std::make_shared<TestPanel>(), UILayer::Top, UIPanelType::BattleSettings);
     panel->OnClickClose();
     ASSERT_EQ(Closed().size(), 1u);
-    EXPECT_EQ(Closed()[0], std::make_pair(UIPanelType::BattleSettings, false));
+    EXPECT_EQ(Closed()[0], UIPanelType::BattleSettings);
 }
 
 TEST_F(UIPanelTest, AClosingBoxOfAPanelThatIsGoneClosesNothing) {
@@ -312,7 +316,10 @@ TEST_F(UIPanelTest, TheBackgroundSizeWidensANarrowRectangleOnly) {
 // A panel that lives on its node as a behaviour.
 class ScenePanel : public SceneBaseComp<int> {
 public:
-    using SceneBaseCompBase::Close;
+    void Close() override {
+        gClosed.push_back(mUIPanelType);
+        SceneBaseComp<int>::Close();
+    }
     void OnRefresh() override { gLog.push_back("refresh " + std::to_string(arg)); }
 
 protected:
@@ -348,7 +355,7 @@ TEST_F(UIPanelTest, AScenePanelIsDrivenByItsBehaviourHooks) {
     p.SetPanelType(UIPanelType::SceneSelectSkill);
     panel->Close();
     ASSERT_EQ(Closed().size(), 1u);
-    EXPECT_EQ(Closed()[0], std::make_pair(UIPanelType::SceneSelectSkill, false));
+    EXPECT_EQ(Closed()[0], UIPanelType::SceneSelectSkill);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// The battle event dialog (BattleEvent, Normal layer, no black background), given a copy of
+// the event and option it shows.
+#pragma once
+
+#include "screens/battle/BattleEventInfo.h"
+#include "ui/UIBasePanel.h"
+
+class UIBattleEventPanel : public UIBasePanel<BattleEventInfo> {
+protected:
+    bool IsBlackBg() const override { return false; }
+};
