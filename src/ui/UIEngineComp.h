@@ -25,8 +25,9 @@ protected:
     T* Require(std::string_view operation) const {
         T* comp = _engineComp.Get();
         if (comp == nullptr) {
-            platform::Log::Warning(platform::TypeName(typeid(*this)) + "." + std::string(operation) +
-                                   ": no " + platform::TypeName(typeid(T)) + " on its node");
+            platform::Log::Warning(platform::TypeName(typeid(*this)) + "." +
+                                   std::string(operation) + ": no " +
+                                   platform::TypeName(typeid(T)) + " on its node");
         }
         return comp;
     }

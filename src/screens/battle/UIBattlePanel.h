@@ -4,5 +4,4 @@
 
 #include "ui/UIBasePanel.h"
 
-class UIBattlePanel : public UIBasePanel<> {
-};
+class UIBattlePanel : public UIBasePanel<> {};

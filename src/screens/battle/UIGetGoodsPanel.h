@@ -6,5 +6,4 @@
 #include "screens/battle/GetGoodsData.h"
 #include "ui/UIBasePanel.h"
 
-class UIGetGoodsPanel : public UIBasePanel<std::shared_ptr<GetGoodsData>> {
-};
+class UIGetGoodsPanel : public UIBasePanel<std::shared_ptr<GetGoodsData>> {};

@@ -6,5 +6,4 @@
 
 #include "ui/UIBasePanel.h"
 
-class UIAdditionPanel : public UIBasePanel<std::string> {
-};
+class UIAdditionPanel : public UIBasePanel<std::string> {};

@@ -7,5 +7,4 @@
 #include "screens/meta/CheckGeneData.h"
 #include "ui/UIBasePanel.h"
 
-class UICheckGenePanel : public UIBasePanel<std::shared_ptr<CheckGeneData>> {
-};
+class UICheckGenePanel : public UIBasePanel<std::shared_ptr<CheckGeneData>> {};

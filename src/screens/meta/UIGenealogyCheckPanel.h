@@ -7,5 +7,4 @@
 #include "data/Genealogy.h"
 #include "ui/UIBasePanel.h"
 
-class UIGenealogyCheckPanel : public UIBasePanel<std::shared_ptr<Server::Genealogy>> {
-};
+class UIGenealogyCheckPanel : public UIBasePanel<std::shared_ptr<Server::Genealogy>> {};

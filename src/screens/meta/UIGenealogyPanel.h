@@ -3,5 +3,4 @@
 
 #include "ui/UIBasePanel.h"
 
-class UIGenealogyPanel : public UIBasePanel<> {
-};
+class UIGenealogyPanel : public UIBasePanel<> {};

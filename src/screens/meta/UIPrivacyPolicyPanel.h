@@ -5,5 +5,4 @@
 #include "ui/UIBasePanel.h"
 #include "ui/UIButtonComp.h"
 
-class UIPrivacyPolicyPanel : public UIBasePanel<UIButtonComp*> {
-};
+class UIPrivacyPolicyPanel : public UIBasePanel<UIButtonComp*> {};
