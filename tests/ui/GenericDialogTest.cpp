@@ -251,11 +251,12 @@ TEST_F(GenericDialogTest, TheDialogsRowsAreTheirs) {
         const char* path;
         const char* className;
     };
-    for (const Case& c : {Case{UIPanelType::MsgBox, "Prefab/UI/Common/UIMsgBoxPanel", "UIMsgBoxPanel"},
-                          Case{UIPanelType::BlueLightTips, "Prefab/UI/Common/BlueLightTipsPanel",
-                               "BlueLightTipsPanel"},
-                          Case{UIPanelType::TipsContent, "Prefab/UI/Common/UITipsContentPanel",
-                               "UITipsContentPanel"}}) {
+    const Case cases[] = {
+        {UIPanelType::MsgBox, "Prefab/UI/Common/UIMsgBoxPanel", "UIMsgBoxPanel"},
+        {UIPanelType::BlueLightTips, "Prefab/UI/Common/BlueLightTipsPanel", "BlueLightTipsPanel"},
+        {UIPanelType::TipsContent, "Prefab/UI/Common/UITipsContentPanel", "UITipsContentPanel"},
+    };
+    for (const Case& c : cases) {
         const UIPanelConfig* row = UIConfig::GetPanelType(c.type);
         ASSERT_NE(row, nullptr) << c.className;
         EXPECT_EQ(row->PrefabPath, c.path);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/GameObjectPool.h"
 #include "core/Global.h"
 #include "platform/Log.h"
@@ -106,7 +108,9 @@ protected:
         platform::TypeFactory<platform::Component>::Register<TestScenePanel>("TestScenePanel");
 
         namespace fs = std::filesystem;
-        _root = fs::path(::testing::TempDir()) / "kelvaro-ui-system";
+        // One folder per test process: ctest runs tests side by side.
+        _root = fs::path(::testing::TempDir()) /
+                ("kelvaro-ui-system-" + std::to_string(::getpid()));
         fs::remove_all(_root);
         fs::create_directories(_root / "Prefab/UI/Test");
         fs::copy_file(platform::Paths::DefaultAssetRoot() / "Prefab/UI/UIRoot.json",
@@ -125,6 +129,7 @@ protected:
         _ui.reset();
         UIFrameworkTest::TearDown();
         platform::Paths::SetAssetRoot(platform::Paths::DefaultAssetRoot());
+        std::filesystem::remove_all(_root);
     }
 
     void Write(const std::string& path, const std::string& json) const {
@@ -258,9 +263,10 @@ TEST_F(UISystemTest, AClosedPanelOpensAgainAsTheSameInstanceWithoutANewBinding) 
     EXPECT_TRUE(node->ActiveSelf());
     EXPECT_EQ(panel->GetCloseTime(), 0.0f);
     EXPECT_EQ(gLog, (std::vector<std::string>{"Main register", "Main refresh 3"}));
-    EXPECT_EQ(node->Find("BlackBg") != nullptr, true);
     int backgrounds = 0;
-    for (int i = 0; i < node->ChildCount(); ++i) backgrounds += node->GetChild(i)->Name() == "BlackBg";
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        backgrounds += node->GetChild(i)->Name() == "BlackBg";
+    }
     EXPECT_EQ(backgrounds, 1) << "the background is made once per instance";
 }
 

@@ -406,7 +406,8 @@ TEST_F(WidgetWrapperTest, ADropdownReportsEverySetIndexOnceAndAddOptionsKeepsThe
     Text* caption = GameObject::CreateUI("Label", go)->AddComponent<Text>();
     dropdown->SetCaptionText(caption);
     std::vector<int> reported;
-    UIDropdownComp* speed = _screen->AddDropdownComp("Speed", [&](int i) { reported.push_back(i); });
+    UIDropdownComp* speed =
+        _screen->AddDropdownComp("Speed", [&](int i) { reported.push_back(i); });
 
     speed->AddOptions({"x1", "x2", "x3"});
     speed->SetIndex(2);
@@ -430,9 +431,11 @@ TEST_F(WidgetWrapperTest, ADropdownReportsEverySetIndexOnceAndAddOptionsKeepsThe
 TEST_F(WidgetWrapperTest, SliderListenersAccumulate) {
     Node("Volume")->AddComponent<Slider>();
     std::vector<std::string> heard;
-    UISliderComp* volume =
-        _screen->AddSliderComp("Volume", [&](float v) { heard.push_back("a" + std::to_string(v)); });
-    volume->OnValueChanged([&](float v) { heard.push_back("b" + std::to_string(v)); });
+    auto note = [&](const char* who) {
+        return [&heard, who](float v) { heard.push_back(who + std::to_string(v)); };
+    };
+    UISliderComp* volume = _screen->AddSliderComp("Volume", note("a"));
+    volume->OnValueChanged(note("b"));
     volume->SetValue(0.5f);
     EXPECT_FLOAT_EQ(volume->Value(), 0.5f);
     EXPECT_EQ(heard, (std::vector<std::string>{"a0.500000", "b0.500000"}));
