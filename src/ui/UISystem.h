@@ -62,7 +62,7 @@ public:
 
     template <typename T>
     IUIPanel<>* OpenPanel(UIPanelType panelType, T data) {
-        return OnOpenPanel(panelType, [this, &data](IUIPanel<>* panel) {
+        return OnOpenPanel(panelType, [&data](IUIPanel<>* panel) {
             auto* typed = dynamic_cast<IUIPanel<T>*>(panel);
             if (typed == nullptr) {
                 platform::Log::Error("UISystem: " + UIPanelTypeName(panel->GetPanelType()) +
