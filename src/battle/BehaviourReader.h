@@ -9,7 +9,8 @@
 // - An object field holds null or {"kind": "Buff.ToxinEffect", <its fields>}; a list field holds an
 //   array of such objects. The kind names the class with its family ("Skill.", "Buff.",
 //   "Condition.", "Hook."), since some class names exist in two families; kinds come only from the
-//   closed registry (BehaviourKinds), and a kind must belong to the family its field asks for.
+//   closed registry (BehaviourKinds), and a kind must belong to the family its field asks for. A
+//   null entry of a list stays an empty place, which the engine skips.
 //
 // Failures: the first fault stops the reading and is kept as one line naming the file, the place
 // in it, the kind being read and the field:
@@ -81,7 +82,9 @@ public:
         }
         std::vector<std::shared_ptr<I>> read;
         for (size_t i = 0; i < json->size() && !Failed(); ++i) {
-            read.push_back(ReadAs<I>((*json)[i], std::string(name) + "[" + std::to_string(i) + "]"));
+            const nlohmann::json& item = (*json)[i];
+            const std::string path = std::string(name) + "[" + std::to_string(i) + "]";
+            read.push_back(item.is_null() ? nullptr : ReadAs<I>(item, path));
         }
         if (!Failed()) list = std::move(read);
     }

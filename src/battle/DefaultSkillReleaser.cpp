@@ -48,10 +48,12 @@ void DefaultSkillReleaser::Use(IUnit* user, const std::shared_ptr<::SkillData>& 
     const std::vector<IUnit*> aliveBefore = _battle->GetUnits(CampType::All, IsAlive);
 
     _targets = PickTargets(user, *keep);
-    for (size_t i = 0; i < _targets.size(); ++i) {
+    // The targets as picked: an effect that replaces Targets (with the units its attacks hit)
+    // changes what the view and the hooks see, not who else the skill reaches.
+    const std::vector<IUnit*> picked = _targets;
+    for (size_t i = 0; i < picked.size(); ++i) {
         _currentTargetIndex = static_cast<int32_t>(i);
-        IUnit* unit = _targets[i];
-        if (IsAlive(unit)) keep->OnUse(this, unit);
+        if (IsAlive(picked[i])) keep->OnUse(this, picked[i]);
     }
 
     _battle->OnTriggerEvent(EventType::UsedSkill, user);

@@ -4,8 +4,8 @@
 // 1. The candidates are the battlefield's filtered targets for the asset's filter and side. With a
 //    target count of 1 or more the targets are that many random candidates (repeats allowed); else
 //    the candidates the asset's Filter keeps; else all candidates.
-// 2. For each entry of Targets (read afresh at each step, since effects may replace it) whose unit
-//    is alive: the skill's effects for it (SkillData::OnUse).
+// 2. For each picked entry whose unit is alive: the skill's effects for it (SkillData::OnUse).
+//    Effects may replace Targets meanwhile; the walk stays on the picked entries.
 // 3. UsedSkill on the user, TeamUsedSkill on the rest of its camp.
 // 4. The killer hook for every entry, repeats included, whose unit was alive before the release and
 //    is dead now; then the onUsed hook.
