@@ -39,7 +39,9 @@ std::optional<int32_t> IdOf(const std::string& name) {
     int32_t id = 0;
     const char* end = name.data() + name.size();
     auto [stop, ec] = std::from_chars(name.data(), end, id);
-    if (name.empty() || name.front() == '-' || ec != std::errc() || stop != end) return std::nullopt;
+    if (name.empty() || name.front() == '-' || ec != std::errc() || stop != end) {
+        return std::nullopt;
+    }
     return id;
 }
 

@@ -49,7 +49,8 @@ const T* Load(Cache<T>& cache, int32_t id, const std::string& path, ParseFn pars
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<T>& slot = cache[id];
     const std::string file = path + ".json";
-    std::optional<std::string> text = platform::Resources::Load(path, platform::ResourceKind::Behaviour);
+    const std::optional<std::string> text =
+        platform::Resources::Load(path, platform::ResourceKind::Behaviour);
     if (!text) {
         platform::Log::Error("behaviour asset missing: " + file);
         return nullptr;
@@ -78,15 +79,18 @@ BehaviourAssets::Parsed<SkillConfigLogic> BehaviourAssets::ParseSkill(std::strin
 BehaviourAssets::Parsed<BuffConfigData> BehaviourAssets::ParseBuff(std::string_view text,
                                                                    const std::string& file,
                                                                    const std::string& name) {
-    return Parse<BuffConfigData>(text, file, [&name](BuffConfigData& asset, BehaviourReader& reader) {
-        asset.Fields(reader);
-        asset.assetName = name;
-    });
+    return Parse<BuffConfigData>(text, file,
+                                 [&name](BuffConfigData& asset, BehaviourReader& reader) {
+                                     asset.Fields(reader);
+                                     asset.assetName = name;
+                                 });
 }
 
 const SkillConfigLogic* BehaviourAssets::Skill(int32_t id) {
     return Load(TheStore().skills, id, SkillPath(id),
-                [](std::string_view text, const std::string& file) { return ParseSkill(text, file); });
+                [](std::string_view text, const std::string& file) {
+                    return ParseSkill(text, file);
+                });
 }
 
 const BuffConfigData* BehaviourAssets::Buff(int32_t id) {

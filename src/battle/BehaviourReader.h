@@ -4,8 +4,8 @@
 //
 // Format:
 // - An object's keys are its field names; a missing key keeps the field's default.
-// - bool, whole numbers, numbers and texts as JSON has them; an enumeration by its name ("RoundEnd")
-//   or its number.
+// - bool, whole numbers, numbers and texts as JSON has them; an enumeration by its name
+//   ("RoundEnd") or its number.
 // - An object field holds null or {"kind": "Buff.ToxinEffect", <its fields>}; a list field holds an
 //   array of such objects. The kind names the class with its family ("Skill.", "Buff.",
 //   "Condition.", "Hook."), since some class names exist in two families; kinds come only from the

@@ -20,7 +20,8 @@ BuffData* BuffGroup::AddBuff(int32_t id, const std::string& name, int32_t layers
                              int32_t clashStrategy) {
     BuffData* buff = Get(id);
     if (buff == nullptr) {
-        std::shared_ptr<BuffData> created = BuffData::CreateBuff(id, name, _user, BuffSource::Default);
+        std::shared_ptr<BuffData> created =
+            BuffData::CreateBuff(id, name, _user, BuffSource::Default);
         if (!created) return nullptr;
         AddBuff(created);
         buff = created.get();
@@ -39,7 +40,8 @@ BuffData* BuffGroup::AddBuffClashStrategy(BuffData* buff, int32_t layers, int32_
         const int32_t id = buff->Id();
         const std::string name = buff->Name();
         Remove(buff);
-        std::shared_ptr<BuffData> created = BuffData::CreateBuff(id, name, _user, BuffSource::Default);
+        std::shared_ptr<BuffData> created =
+            BuffData::CreateBuff(id, name, _user, BuffSource::Default);
         if (!created) return nullptr;
         AddBuff(created);
         buff = created.get();

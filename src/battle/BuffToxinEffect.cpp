@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* kVisual = "Poison";
 
+void ShowVisual(Battlefield* battle, IUnit* unit, bool state) {
+    if (battle != nullptr && battle->View() != nullptr) {
+        battle->View()->SetBuffEffectState(unit, kVisual, state);
+    }
+}
+
 void RemoveBuff(IUnit* unit, BuffData* buff) {
     if (::BuffGroup* group = unit->BuffGroup()) group->Remove(buff);
 }
@@ -33,11 +39,11 @@ void ToxinEffect::OnTrigger(Battlefield* battle, IUnit* unit, BuffData* buff) {
 }
 
 void ToxinEffect::OnEnter(Battlefield* battle, IUnit* unit, BuffData*) {
-    if (battle != nullptr && battle->View() != nullptr) battle->View()->SetBuffEffectState(unit, kVisual, true);
+    ShowVisual(battle, unit, true);
 }
 
 void ToxinEffect::OnRemove(Battlefield* battle, IUnit* unit, BuffData*) {
-    if (battle != nullptr && battle->View() != nullptr) battle->View()->SetBuffEffectState(unit, kVisual, false);
+    ShowVisual(battle, unit, false);
 }
 
 void ToxinEffect::Fields(BehaviourReader& reader) { reader.Field("count", count); }

@@ -20,7 +20,8 @@ bool IsAlive(const IUnit* unit) { return unit != nullptr && !unit->IsDead(); }
 
 std::vector<IUnit*> DefaultSkillReleaser::PickTargets(IUnit* user, const ::SkillData& skill) const {
     const SkillConfigLogic& logic = *skill.ConfigLogic();
-    std::vector<IUnit*> candidates = _battle->GetTargets(user, logic.targetFilter, logic.targetType);
+    std::vector<IUnit*> candidates =
+        _battle->GetTargets(user, logic.targetFilter, logic.targetType);
     if (candidates.empty()) return candidates;
     if (logic.targetCount >= 1) {
         std::vector<IUnit*> picks;
@@ -87,7 +88,8 @@ bool DefaultSkillReleaser::UseStatsSkill(IUnit* user, StatsSkillBase& holder,
         bool passed = false;
         for (const QuarnConfig::SkillTrigger& trigger : row->trigger()) {
             if (platform::Random::Range(0, 100) >= trigger.rate()) continue;
-            if (trigger.condition().empty() || user->CheckCondition(trigger.condition(), triggerUnits)) {
+            if (trigger.condition().empty() ||
+                user->CheckCondition(trigger.condition(), triggerUnits)) {
                 passed = true;
             }
         }
@@ -103,8 +105,9 @@ bool DefaultSkillReleaser::UseStatsSkill(IUnit* user, StatsSkillBase& holder,
         const BattleSearchStateFilter filter =
             EnumFromText<BattleSearchStateFilter>(search.target_state())
                 .value_or(BattleSearchStateFilter::None);
-        _targets = _battle->GetBattleUnit(user, static_cast<BattleSearchTargetScope>(search.target()),
-                                          filter, search.count(), _targets, triggerUnits);
+        const auto scope = static_cast<BattleSearchTargetScope>(search.target());
+        _targets =
+            _battle->GetBattleUnit(user, scope, filter, search.count(), _targets, triggerUnits);
         for (size_t j = 0; j < _targets.size(); ++j) {
             _currentTargetIndex = static_cast<int32_t>(j);
             IUnit* target = _targets[j];
@@ -120,6 +123,8 @@ bool DefaultSkillReleaser::UseStatsSkill(IUnit* user, StatsSkillBase& holder,
 }
 
 int32_t DefaultSkillReleaser::GetSameTargetCountByCurrentIndex(IUnit* unit) const {
-    const size_t end = std::min(_targets.size(), static_cast<size_t>(std::max(0, _currentTargetIndex)));
-    return static_cast<int32_t>(std::count(_targets.begin(), _targets.begin() + static_cast<std::ptrdiff_t>(end), unit));
+    const size_t end =
+        std::min(_targets.size(), static_cast<size_t>(std::max(0, _currentTargetIndex)));
+    const auto last = _targets.begin() + static_cast<std::ptrdiff_t>(end);
+    return static_cast<int32_t>(std::count(_targets.begin(), last, unit));
 }

@@ -27,7 +27,9 @@ void DamageEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* da
     if (user == nullptr || battle == nullptr) return;
 
     float rate = 1.0f;
-    if (isDepthDivision) rate = GetDepthDivisionRate(releaser->GetSameTargetCountByCurrentIndex(target), rate);
+    if (isDepthDivision) {
+        rate = GetDepthDivisionRate(releaser->GetSameTargetCountByCurrentIndex(target), rate);
+    }
     int32_t damage = user->CalcDamage(rate * data->GetArg());
     if (const auto damager = data->ConfigLogic()->damager) damager->OnDamage(data, target, damage);
     battle->Damage(user, target, damage, DamageSource::Skill);

@@ -20,8 +20,8 @@ float UserProperty(const IUnit* user, PropertyId id) {
 
 }  // namespace
 
-SkillData::SkillData(int32_t id, int32_t index, const SkillConfigLogic& logic, const ::CfgSkill* row,
-                     IUnit* user)
+SkillData::SkillData(int32_t id, int32_t index, const SkillConfigLogic& logic,
+                     const ::CfgSkill* row, IUnit* user)
     : _id(id),
       _index(index),
       _logic(std::make_unique<SkillConfigLogic>(logic)),

@@ -22,4 +22,6 @@ void TransformAbnormalState::OnKill(IUnit*, IUnit* dead, SkillData*) {
     if (next != nullptr) battle->AddAbnormalState(stateType, next, timed ? left : 0.0f, layers);
 }
 
-void TransformAbnormalState::Fields(BehaviourReader& reader) { reader.Field("stateType", stateType); }
+void TransformAbnormalState::Fields(BehaviourReader& reader) {
+    reader.Field("stateType", stateType);
+}

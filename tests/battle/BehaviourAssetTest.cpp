@@ -104,7 +104,8 @@ TEST_F(BehaviourAssetTest, AFaultyAssetIsNotCreatedAndItsFaultNamesFileKindAndFi
          R"(Buffs/7.json effects[0] (Skill.DamageEffect): the kind is not a buff effect)"},
         {R"({"toggleCondition": {"kind": "Buff.ReBloodEffect"}})",
          R"(Buffs/7.json toggleCondition (Buff.ReBloodEffect): the kind is not a condition)"},
-        {R"({"triggerTiming": 99})", R"(Buffs/7.json: field "triggerTiming" 99 is not a EventType)"},
+        {R"({"triggerTiming": 99})",
+         R"(Buffs/7.json: field "triggerTiming" 99 is not a EventType)"},
     };
     for (const Case& c : buffs) {
         EXPECT_EQ(BehaviourAssets::ParseBuff(c.text, "Buffs/7.json", "7").fault, c.fault);
@@ -118,8 +119,9 @@ TEST_F(BehaviourAssetTest, AFaultyAssetFileIsLoggedOnceAndGivesNoSkillOrBuff) {
     platform::Log::Capture log;
     for (int i = 0; i < 2; ++i) EXPECT_EQ(hero.BuffGroup()->AddBuff(7, "x", 1, 0), nullptr);
     EXPECT_EQ(BehaviourAssets::Buff(7), nullptr);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error,
-                             R"(Buffs/7.json effects[0] (Buff.ToxinEffect): unknown field "cont")"));
+    EXPECT_TRUE(log.Contains(
+        platform::LogLevel::Error,
+        R"(Buffs/7.json effects[0] (Buff.ToxinEffect): unknown field "cont")"));
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
 }
 
@@ -138,7 +140,8 @@ TEST_F(BehaviourAssetTest, ClonesShareNoStateAndKeepWhatTheyWriteAcrossUses) {
     EXPECT_EQ(count(second.BuffGroup()->Get(12002)), 1);
     const BuffConfigData* asset = BehaviourAssets::Buff(12002);
     EXPECT_EQ(dynamic_cast<Battle::Buff::ToxinEffect&>(*asset->effects[0]).count, 0);
-    EXPECT_NE(asset->effects[0].get(), first.BuffGroup()->Get(12002)->ConfigLogic()->effects[0].get());
+    EXPECT_NE(asset->effects[0].get(),
+              first.BuffGroup()->Get(12002)->ConfigLogic()->effects[0].get());
 }
 
 class SkillCloneTest : public SkillTest {};
@@ -185,7 +188,9 @@ TEST_F(BehaviourAssetTest, TheContentCheckReportsEveryFaultyOrOrphanAsset) {
     WriteAsset("Skill/3.json", R"({"effects": [{"kind": "Skill.DamageEffect", "x": 1}]})");
     WriteAsset("Skill/fire.json", "{}");
     WriteAsset("Skill/notes.txt", "not an asset");
-    for (int id = 12001; id <= 12007; ++id) WriteAsset("Buffs/" + std::to_string(id) + ".json", "{}");
+    for (int id = 12001; id <= 12007; ++id) {
+        WriteAsset("Buffs/" + std::to_string(id) + ".json", "{}");
+    }
     WriteAsset("Buffs/9.json", R"({"effects": [{"kind": "Buff.Nope"}]})");
 
     std::vector<std::string> lines;

@@ -13,7 +13,8 @@ protected:
         BattleTest::SetUp();
         UseAssetFolder();
         for (int id : {12001, 12002, 12003, 12004, 12005}) {
-            WriteAsset("Buffs/" + std::to_string(id) + ".json", R"({"triggerTiming": "Immediate"})");
+            WriteAsset("Buffs/" + std::to_string(id) + ".json",
+                       R"({"triggerTiming": "Immediate"})");
         }
     }
 
