@@ -8,7 +8,7 @@
 
 class AbnormalStateDamage : public BehaviourKind<AbnormalStateDamage, ISkillDamage> {
 public:
-    AbnormalStateType stateType = AbnormalStateType::Burn;
+    AbnormalStateType stateType{};
 
     void OnDamage(SkillData* data, IUnit* damaged, int32_t& damage) override;
     void Fields(BehaviourReader& reader) override;

@@ -10,7 +10,7 @@
 class AbnormalStateReBloodSkillUsed
     : public BehaviourKind<AbnormalStateReBloodSkillUsed, ISkillUsed> {
 public:
-    AbnormalStateType stateType = AbnormalStateType::Burn;
+    AbnormalStateType stateType{};
 
     void OnUsed(ISkillReleaser* releaser) override;
     void Fields(BehaviourReader& reader) override;

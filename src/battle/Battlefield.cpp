@@ -132,9 +132,13 @@ void Battlefield::DeadUnit(IUnit* unit) {
     if (unit == nullptr) return;
     // Left behind, the buffs' timers would go on firing for a unit that is gone, fight after fight.
     if (::BuffGroup* group = unit->BuffGroup()) {
-        IBattleView* view = std::exchange(_view, nullptr);
+        // The unit is off the battlefield: its buffs' remove effects report nothing to the view.
+        struct Mute {
+            IBattleView*& view;
+            IBattleView* kept;
+            ~Mute() { view = kept; }
+        } mute{_view, std::exchange(_view, nullptr)};
         for (const std::shared_ptr<BuffData>& buff : group->Buffs()) group->Remove(buff.get());
-        _view = view;
     }
 }
 

@@ -33,5 +33,3 @@ std::unique_ptr<IBehaviour> BehaviourKinds::Create(std::string_view kind) {
     Creator create = Kinds().Find(kind);
     return create == nullptr ? nullptr : create();
 }
-
-const std::vector<std::string>& BehaviourKinds::Names() { return Kinds().Names(); }

@@ -24,7 +24,6 @@ public:
         }
         void Add(std::string_view kind, Creator create);
         Creator Find(std::string_view kind) const;
-        const std::vector<std::string>& Names() const { return _names; }
 
     private:
         std::vector<std::string> _names;
@@ -33,8 +32,6 @@ public:
 
     // A new object of the kind with its defaults; null for an unknown kind.
     static std::unique_ptr<IBehaviour> Create(std::string_view kind);
-    // Every kind, in registration order.
-    static const std::vector<std::string>& Names();
 
 private:
     static const Table& Kinds();

@@ -53,7 +53,7 @@ public:
             read = EnumFromValue<E>(json->get<int64_t>());
         }
         if (!read) {
-            Fail(name, json->dump() + " is not a " + std::string(EnumNames<E>::Type));
+            Fail(name, json->dump() + " names no " + std::string(EnumNames<E>::Type));
             return;
         }
         value = *read;

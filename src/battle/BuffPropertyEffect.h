@@ -10,7 +10,7 @@ namespace Battle::Buff {
 
 class PropertyEffect : public BehaviourKind<PropertyEffect, IBuffEffect> {
 public:
-    PropertyId propertyId = PropertyId::ATTACK;
+    PropertyId propertyId{};
     float value = 0.0f;
 
     void OnTrigger(Battlefield*, IUnit*, BuffData*) override {}

@@ -13,7 +13,7 @@ namespace Battle::Skill::Effect {
 
 class AbnormalStateEffect : public BehaviourKind<AbnormalStateEffect, ISkillEffect> {
 public:
-    AbnormalStateType type = AbnormalStateType::Burn;
+    AbnormalStateType type{};
     int32_t time = 0;
     int32_t layer = 0;
 

@@ -10,7 +10,7 @@
 
 class TransformAbnormalState : public BehaviourKind<TransformAbnormalState, ISKillKiller> {
 public:
-    AbnormalStateType stateType = AbnormalStateType::Burn;
+    AbnormalStateType stateType{};
 
     void OnKill(IUnit* killer, IUnit* dead, SkillData* data) override;
     void Fields(BehaviourReader& reader) override;

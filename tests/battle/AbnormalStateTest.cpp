@@ -94,6 +94,7 @@ TEST_F(AbnormalStateTest, ADeadUnitLeavesWithItsBuffsAndTheViewHearsNothingOfIt)
     BuffConfigData bonus;
     bonus.triggerTiming = EventType::Immediate;
     auto effect = std::make_shared<Battle::Buff::PropertyEffect>();
+    effect->propertyId = PropertyId::ATTACK;
     effect->value = 10.0f;
     bonus.effects.push_back(effect);
     AddBuff(monster, bonus);

@@ -80,14 +80,14 @@ TEST_F(BehaviourAssetTest, AFaultyAssetIsNotCreatedAndItsFaultNamesFileKindAndFi
         {R"({"killer": {"kind": "Buff.ToxinEffect"}})",
          R"(Skill/1.json killer (Buff.ToxinEffect): the kind is not a killer hook)"},
         {R"({"targetType": "Enemies"})",
-         R"(Skill/1.json: field "targetType" "Enemies" is not a SelectTargetType)"},
+         R"(Skill/1.json: field "targetType" "Enemies" names no SelectTargetType)"},
         {R"({"targetCount": 1.5})", R"(Skill/1.json: field "targetCount" must be a whole number)"},
         {R"({"effects": [{"isFrozen": true}]})", R"(Skill/1.json effects[0]: has no "kind")"},
         {R"({"effects": {"kind": "Skill.DamageEffect"}})",
          R"(Skill/1.json: field "effects" must be a list)"},
         {R"({"onUsed": {"kind": "Hook.AbnormalStateReBloodSkillUsed", "stateType": "Poison"}})",
          R"(Skill/1.json onUsed (Hook.AbnormalStateReBloodSkillUsed): field "stateType" )"
-         R"("Poison" is not a AbnormalStateType)"},
+         R"("Poison" names no AbnormalStateType)"},
         {R"([])", R"(Skill/1.json: the asset must be a JSON object)"},
         {R"({"effects": [)", R"(Skill/1.json: the file is not valid JSON)"},
     };
@@ -105,7 +105,7 @@ TEST_F(BehaviourAssetTest, AFaultyAssetIsNotCreatedAndItsFaultNamesFileKindAndFi
         {R"({"toggleCondition": {"kind": "Buff.ReBloodEffect"}})",
          R"(Buffs/7.json toggleCondition (Buff.ReBloodEffect): the kind is not a condition)"},
         {R"({"triggerTiming": 99})",
-         R"(Buffs/7.json: field "triggerTiming" 99 is not a EventType)"},
+         R"(Buffs/7.json: field "triggerTiming" 99 names no EventType)"},
     };
     for (const Case& c : buffs) {
         EXPECT_EQ(BehaviourAssets::ParseBuff(c.text, "Buffs/7.json", "7").fault, c.fault);
