@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --data-dir DIR       where saves, preferences and caches go\n"
            "                       (default: $XDG_DATA_HOME/kelvaro)\n"
            "  --assets DIR         the asset root (default: the source tree's assets/)\n"
+           "  --screenshot FILE    with --frames N: draw frame N into a PNG file, no display needed\n"
            "  --help               show this text\n";
 }
 
@@ -104,9 +105,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail("--assets needs a folder");
             r.options.assets = v;
+        } else if (arg == "--screenshot") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--screenshot needs a file");
+            r.options.screenshot = v;
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
+    }
+    if (!r.options.help && r.options.screenshot && (!r.options.frames || *r.options.frames < 1)) {
+        return fail("--screenshot needs --frames N with N of 1 or more");
     }
     return r;
 }

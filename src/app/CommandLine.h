@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
+    // Draw the last of the --frames frames into this PNG file, without a window.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct CommandLineResult {

@@ -14,7 +14,9 @@
 #include "platform/LayoutElement.h"
 #include "platform/RawImage.h"
 #include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/TextureRenderer.h"
 #include "platform/Toggle.h"
 #include "platform/TypeFactory.h"
 #include "platform/VerticalLayoutGroup.h"
@@ -40,6 +42,8 @@ void RegisterPlatformTypes() {
     F::Register<GridLayoutGroup>("GridLayoutGroup");
     F::Register<ContentSizeFitter>("ContentSizeFitter");
     F::Register<LayoutElement>("LayoutElement");
+    F::Register<SpriteRenderer>("SpriteRenderer");
+    F::Register<TextureRenderer>("TextureRenderer");
 }
 
 }  // namespace platform

@@ -1,0 +1,18 @@
+// Input put into SDL's own event queue, as the system would deliver it, for the open window
+// (GameWindow.h): automation and the tests that drive a real window. The events are read at the
+// start of the next frame like any other.
+#pragma once
+
+#include "platform/Vector2.h"
+
+namespace platform::sdl {
+
+class SyntheticInput {
+public:
+    // A point in screen pixels (origin bottom-left). False when no window is open or the queue
+    // refused the event.
+    static bool PushMouseMove(Vector2 screenPoint);
+    static bool PushMouseButton(Vector2 screenPoint, bool pressed);
+};
+
+}  // namespace platform::sdl
