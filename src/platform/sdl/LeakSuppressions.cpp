@@ -3,7 +3,8 @@
 namespace platform::sdl {
 
 const char* LeakSuppressions::List() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
 // Leaks inside the system libraries the front end uses, which sanitizer builds must not report
-// as ours: fontconfig loses a little memory parsing its configuration, once per process. Kept in
-// one list, read by LeakSanitizer at exit; ordinary builds ignore it.
+// as ours: fontconfig loses a little memory parsing its configuration, and SDL leaves its
+// session-bus connection to libdbus, once per process each. Kept in one list, read by
+// LeakSanitizer at exit; ordinary builds ignore it.
 #pragma once
 
 namespace platform::sdl {

@@ -11,6 +11,7 @@
 #include "platform/sdl/EventTranslator.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/LeakSuppressions.h"
 #include "platform/sdl/MeasurerScope.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TtfTextMeasurer.h"
@@ -31,6 +32,8 @@ public:
     VideoSubsystem() { _ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
     ~VideoSubsystem() {
         if (_ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The last user of SDL cleans up what the subsystems leave behind.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
@@ -102,6 +105,7 @@ void Dispatch(const SDL_Event& e, const GameWindow& window, EventTranslator& inp
 bool WindowLoop::DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
 bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<bool()>& afterFrame) {
+    (void)LeakSuppressions::List();
     VideoSubsystem video;
     if (!video.Ok()) {
         Log::Warning(std::string("window: no video: ") + SDL_GetError());
