@@ -27,6 +27,12 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_FLOAT_EQ(none.options.dt, 1.0f / 60.0f);
     EXPECT_TRUE(ParseCommandLine({"--frames", "0"}).error.empty());
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+
+    CommandLineResult shot = ParseCommandLine({"--screenshot", "out/first.png", "--frames", "3"});
+    ASSERT_EQ(shot.error, "");
+    EXPECT_EQ(shot.options.screenshot->string(), "out/first.png");
+    EXPECT_EQ(ParseCommandLine({"--screenshot=a.png", "--frames=1"}).options.screenshot->string(),
+              "a.png");
 }
 
 TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
@@ -44,6 +50,10 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--data-dir="}, "--data-dir needs"},
         {{"--headless=yes"}, "takes no value"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        // The screenshot is the last of a bounded run.
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        {{"--screenshot", "a.png", "--frames", "0"}, "--screenshot needs --frames N"},
     };
     for (const Case& c : cases) {
         std::string error = ParseCommandLine(c.args).error;
