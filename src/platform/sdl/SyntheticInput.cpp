@@ -39,4 +39,21 @@ bool SyntheticInput::PushMouseButton(Vector2 screenPoint, bool pressed) {
     return SDL_PushEvent(&e) == 1;
 }
 
+bool SyntheticInput::PushWindowEvent(WindowEvent event) {
+    GameWindow* window = GameWindow::Current();
+    if (window == nullptr) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.timestamp = SDL_GetTicks();
+    e.window.windowID = window->Id();
+    switch (event) {
+        case WindowEvent::Minimised: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+        case WindowEvent::Restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
+        case WindowEvent::FocusGained: e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
+        case WindowEvent::FocusLost: e.window.event = SDL_WINDOWEVENT_FOCUS_LOST; break;
+        case WindowEvent::Close: e.window.event = SDL_WINDOWEVENT_CLOSE; break;
+    }
+    return SDL_PushEvent(&e) == 1;
+}
+
 }  // namespace platform::sdl

@@ -1,4 +1,4 @@
-// Input put into SDL's own event queue, as the system would deliver it, for the open window
+// Input and window events put into SDL's own event queue, as the system would deliver it, for the open window
 // (GameWindow.h): automation and the tests that drive a real window. The events are read at the
 // start of the next frame like any other.
 #pragma once
@@ -9,10 +9,14 @@ namespace platform::sdl {
 
 class SyntheticInput {
 public:
+    enum class WindowEvent { Minimised, Restored, FocusGained, FocusLost, Close };
+
     // A point in screen pixels (origin bottom-left). False when no window is open or the queue
     // refused the event.
     static bool PushMouseMove(Vector2 screenPoint);
     static bool PushMouseButton(Vector2 screenPoint, bool pressed);
+    // What the window manager would report about the window.
+    static bool PushWindowEvent(WindowEvent event);
 };
 
 }  // namespace platform::sdl
