@@ -66,8 +66,8 @@ int BuildTree(const std::shared_ptr<const Sprite>& frame) {
     for (int p = 0; p < kPanels; ++p) {
         GameObject* panel = GameObject::CreateUI("Panel" + std::to_string(p), canvasNode);
         RectTransform* r = panel->GetRectTransform();
-        r->SetAnchoredPosition({static_cast<float>((p % 3) * 340 - 340),
-                                static_cast<float>((p / 3) * 150 - 880)});
+        r->SetAnchoredPosition(
+            {static_cast<float>((p % 3) * 340 - 340), static_cast<float>((p / 3) * 150 - 880)});
         r->SetSizeDelta({330, 140});
         Image* box = panel->AddComponent<Image>();
         box->SetSprite(frame);
@@ -98,7 +98,8 @@ void BM_DrawOneFrameInSoftware(benchmark::State& state) {
     ResetPlatformForTests();
     RegisterPlatformTypes();
     UIRuntime::Start();
-    const fs::path dir = fs::temp_directory_path() / ("kelvaro-draw-bench-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("kelvaro-draw-bench-" + std::to_string(::getpid()));
     const fs::path savedRoot = Paths::AssetRoot();
     Paths::SetAssetRoot(dir);
     {
@@ -106,7 +107,8 @@ void BM_DrawOneFrameInSoftware(benchmark::State& state) {
         int nodes = BuildTree(FrameSprite(dir));
         Canvas::ForceUpdateCanvases();
         frame.Draw();  // glyphs and textures are made on the first frame
-        for (auto _ : state) frame.Draw();
+        for (auto _ : state)
+            frame.Draw();
         state.counters["nodes"] = nodes;
     }
     Paths::SetAssetRoot(savedRoot);

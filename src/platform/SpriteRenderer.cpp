@@ -5,7 +5,8 @@
 namespace platform {
 
 Rect SpriteRenderer::LocalRect() const {
-    if (!_sprite) return {};
+    if (!_sprite)
+        return {};
     Vector2 size = _sprite->Size();
     Vector2 pivot = _sprite->Pivot();
     // A mirrored sprite turns about its pivot.

@@ -23,7 +23,7 @@ struct WorldDrawItem {
     Renderer* renderer = nullptr;
     int sortingOrder = 0;
     size_t hierarchyIndex = 0;  // place in the depth-first walk, which breaks ties
-    Rect rect;  // the renderer's LocalRect
+    Rect rect;                  // the renderer's LocalRect
     // The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> worldCorners;
 };

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "core/CoreReset.h"
+#include "core/Observable.h"
 #include "core/StartUpList.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
@@ -23,6 +24,8 @@
 #include "platform/GameObject.h"
 #include "platform/GraphicRaycaster.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/KeyCode.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
@@ -38,7 +41,8 @@ using namespace platform;
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
+        if (const char* old = std::getenv(name))
+            _old = old;
         if (value != nullptr) {
             ::setenv(name, value, 1);
         } else {
@@ -112,7 +116,8 @@ protected:
         ResetCoreForTests();
         Notifications::Heard().clear();
         _xvfb = std::make_unique<XvfbServer>();
-        if (!_xvfb->Ok()) GTEST_SKIP() << "Xvfb is not available";
+        if (!_xvfb->Ok())
+            GTEST_SKIP() << "Xvfb is not available";
         _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
         _env.emplace_back("WAYLAND_DISPLAY", nullptr);
         _env.emplace_back("SDL_RENDER_DRIVER", "software");
@@ -124,6 +129,7 @@ protected:
         ResetCoreForTests();
     }
 
+public:
     static CommandLine Bounded(int64_t frames) {
         CommandLine options;
         options.frames = frames;
@@ -137,34 +143,40 @@ private:
     std::list<ScopedEnv> _env;
 };
 
-TEST_F(WindowRunTest, AMouseClickThroughSdlReachesTheButtonOfATestPanel) {
-    ClickRun run;
+// Presses in the button's middle once half a second of game time has passed and releases
+// 0.1 s later, with the mouse or a finger; the run is 60 frames.
+void ClickAfterHalfASecond(ClickRun& run, bool finger) {
     StartUpList list;
     list.enterInitScene = [&run]() -> Task<> {
         BuildPanel(run);
         co_return;
     };
-    // After each frame's update: press in the button's middle once half a second of game time
-    // has passed, release 0.1 s later.
-    FrameDriver::AddHook(FramePhase::AfterUpdate, [&run]() {
+    FrameDriver::AddHook(FramePhase::AfterUpdate, [&run, finger]() {
         const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
         const double now = Time::GameTime();
         run.designWidth = static_cast<int>(static_cast<float>(Screen::Width()) /
                                            static_cast<float>(Screen::Height()) * 1920.0f);
+        auto push = [&](bool down) {
+            return finger ? sdl::SyntheticInput::PushFinger(middle, down)
+                          : sdl::SyntheticInput::PushMouseButton(middle, down);
+        };
         if (run.pressedAt < 0.0 && now >= 0.5) {
-            ASSERT_TRUE(sdl::SyntheticInput::PushMouseMove(middle));
-            ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(middle, true));
+            if (!finger) {
+                ASSERT_TRUE(sdl::SyntheticInput::PushMouseMove(middle));
+            }
+            ASSERT_TRUE(push(true));
             run.pressedAt = now;
         } else if (run.pressedAt >= 0.0 && run.releasedAt < 0.0 && now >= run.pressedAt + 0.1) {
-            ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(middle, false));
+            ASSERT_TRUE(push(false));
             run.releasedAt = now;
         }
     });
-
     Log::Capture log;
-    EXPECT_EQ(RunGame(Bounded(60), std::move(list)), 0);
-
+    EXPECT_EQ(RunGame(WindowRunTest::Bounded(60), std::move(list)), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "window: drawing with the software renderer"));
+}
+
+void ExpectOneClickAtTheRelease(const ClickRun& run) {
     EXPECT_EQ(run.designWidth, 1080) << "the screen is the 9:16 letterbox";
     ASSERT_GE(run.releasedAt, 0.0);
     EXPECT_LE(run.releasedAt - run.pressedAt, 0.25);
@@ -174,7 +186,76 @@ TEST_F(WindowRunTest, AMouseClickThroughSdlReachesTheButtonOfATestPanel) {
     EXPECT_DOUBLE_EQ(run.clickedAt, run.releasedAt);
 }
 
-}  // namespace
+TEST_F(WindowRunTest, AMouseClickThroughSdlReachesTheButtonOfATestPanel) {
+    ClickRun run;
+    ClickAfterHalfASecond(run, false);
+    ExpectOneClickAtTheRelease(run);
+}
+
+TEST_F(WindowRunTest, AFingerTapReachesTheButtonAsOneClick) {
+    ClickRun run;
+    ClickAfterHalfASecond(run, true);
+    ExpectOneClickAtTheRelease(run);
+}
+
+// A field focused by a click takes committed text (as an input method sends it) and editing
+// keys; key presses reach the game's key reads for one frame.
+TEST_F(WindowRunTest, TextAndKeysReachTheFocusedFieldAndTheKeyReads) {
+    InputField* field = nullptr;
+    std::vector<std::string> changes;
+    StartUpList list;
+    list.enterInitScene = [&]() -> Task<> {
+        GameObject* canvasNode = GameObject::CreateUI("TestPanel");
+        canvasNode->AddComponent<Canvas>();
+        canvasNode->AddComponent<GraphicRaycaster>();
+        GameObject* fieldNode = GameObject::CreateUI("Field", canvasNode);
+        fieldNode->GetRectTransform()->SetSizeDelta({300, 80});
+        fieldNode->AddComponent<Image>();
+        field = fieldNode->AddComponent<InputField>();
+        field->OnValueChanged().AddListener(
+            [&changes](std::string text) { changes.push_back(std::move(text)); });
+        co_return;
+    };
+    std::vector<int64_t> keyDownFrames;
+    std::vector<int64_t> keyHeldFrames;
+    FrameDriver::AddHook(FramePhase::AfterUpdate, [&]() {
+        using sdl::SyntheticInput;
+        const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+        const int64_t frame = Time::FrameCount();
+        if (Observable::GetKeyDown(KeyCode::A))
+            keyDownFrames.push_back(frame);
+        if (Observable::GetKey(KeyCode::A))
+            keyHeldFrames.push_back(frame);
+        switch (frame) {
+            case 10:
+                ASSERT_TRUE(SyntheticInput::PushMouseButton(middle, true));
+                break;
+            case 11:
+                ASSERT_TRUE(SyntheticInput::PushMouseButton(middle, false));
+                break;
+            case 15:
+                ASSERT_TRUE(SyntheticInput::PushText("你好"));
+                break;
+            case 16:
+                ASSERT_TRUE(SyntheticInput::PushKey(KeyCode::Backspace, true));
+                ASSERT_TRUE(SyntheticInput::PushKey(KeyCode::Backspace, false));
+                break;
+            case 20:
+                ASSERT_TRUE(SyntheticInput::PushKey(KeyCode::A, true));
+                break;
+            case 22:
+                ASSERT_TRUE(SyntheticInput::PushKey(KeyCode::A, false));
+                break;
+            default:
+                break;
+        }
+    });
+    EXPECT_EQ(RunGame(Bounded(30), std::move(list)), 0);
+
+    EXPECT_EQ(changes, (std::vector<std::string>{"你好", "你"}));
+    EXPECT_EQ(keyDownFrames, (std::vector<int64_t>{21}));
+    EXPECT_EQ(keyHeldFrames, (std::vector<int64_t>{21, 22}));
+}
 
 TEST_F(WindowRunTest, MinimisingPausesFocusIsReportedAndClosingQuits) {
     StartUpList list;
@@ -205,11 +286,15 @@ TEST_F(WindowRunTest, MinimisingPausesFocusIsReportedAndClosingQuits) {
     std::vector<std::string> pauses;
     std::vector<std::string> focus;
     for (const std::string& n : Notifications::Heard()) {
-        if (n == "pause" || n == "resume" || n == "quit") pauses.push_back(n);
-        if (n == "focus" || n == "blur") focus.push_back(n);
+        if (n == "pause" || n == "resume" || n == "quit")
+            pauses.push_back(n);
+        if (n == "focus" || n == "blur")
+            focus.push_back(n);
     }
     EXPECT_EQ(pauses, (std::vector<std::string>{"pause", "resume", "quit"}));
     ASSERT_GE(focus.size(), 2u);
     EXPECT_EQ(focus.back(), "focus");
     EXPECT_EQ(focus[focus.size() - 2], "blur");
 }
+
+}  // namespace

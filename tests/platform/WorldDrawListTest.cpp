@@ -21,10 +21,12 @@ using namespace platform;
 
 class WorldDrawListTest : public UITest {
 protected:
-    static SpriteRenderer* Sprite(const std::string& name, int order, GameObject* parent = nullptr) {
+    static SpriteRenderer* Sprite(const std::string& name, int order,
+                                  GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         SpriteRenderer* r = go->AddComponent<SpriteRenderer>();
-        r->SetSprite(platform::Sprite::Create(Texture::Create("t", 4, 4), Rect(0, 0, 4, 2), {1, 1}));
+        r->SetSprite(
+            platform::Sprite::Create(Texture::Create("t", 4, 4), Rect(0, 0, 4, 2), {1, 1}));
         r->SetSortingOrder(order);
         return r;
     }
@@ -33,7 +35,8 @@ protected:
         std::vector<WorldDrawItem> items;
         WorldDrawList::Build(items);
         std::vector<std::string> names;
-        for (const auto& item : items) names.push_back(item.renderer->GetGameObject().Name());
+        for (const auto& item : items)
+            names.push_back(item.renderer->GetGameObject().Name());
         return names;
     }
 };

@@ -19,15 +19,18 @@ class XvfbServer {
 public:
     XvfbServer() {
         std::string program = Find();
-        if (program.empty()) return;
+        if (program.empty())
+            return;
         int fds[2];
-        if (::pipe(fds) != 0) return;
+        if (::pipe(fds) != 0)
+            return;
         ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {program, "-displayfd", fd, "-screen", "0", "720x1280x24",
-                                         "-nolisten", "tcp", "-noreset"};
+        std::vector<std::string> args = {program,       "-displayfd", fd,    "-screen", "0",
+                                         "720x1280x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         _pid = ::fork();
         if (_pid == 0) {
@@ -50,11 +53,13 @@ public:
         pollfd p{fds[0], POLLIN, 0};
         while (::poll(&p, 1, 30000) > 0) {
             char c = 0;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+            if (::read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
             number += c;
         }
         ::close(fds[0]);
-        if (!number.empty()) _display = ":" + number;
+        if (!number.empty())
+            _display = ":" + number;
     }
 
     ~XvfbServer() {
@@ -78,10 +83,12 @@ private:
         size_t start = 0;
         while (start <= dirs.size()) {
             size_t end = dirs.find(':', start);
-            if (end == std::string::npos) end = dirs.size();
+            if (end == std::string::npos)
+                end = dirs.size();
             std::filesystem::path candidate =
                 std::filesystem::path(dirs.substr(start, end - start)) / "Xvfb";
-            if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate.string();
             start = end + 1;
         }
         return {};

@@ -17,18 +17,25 @@ namespace {
 
 int ButtonIndex(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        case SDL_BUTTON_X1: return 3;
-        case SDL_BUTTON_X2: return 4;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        case SDL_BUTTON_X2:
+            return 4;
+        default:
+            return -1;
     }
 }
 
 InputField* FocusedField() {
     GameObject* selected = EventSystem::CurrentSelected();
-    if (selected == nullptr) return nullptr;
+    if (selected == nullptr)
+        return nullptr;
     InputField* field = selected->GetComponent<InputField>();
     return field != nullptr && field->IsFocused() ? field : nullptr;
 }
@@ -64,13 +71,15 @@ bool EventTranslator::Handle(const SDL_Event& e) {
 
     switch (e.type) {
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                return true;
             pointerMove(box.WindowToScreen(
                 {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID)
+                return true;
             const bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
             Vector2 screen = box.WindowToScreen(
                 {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
@@ -84,16 +93,19 @@ bool EventTranslator::Handle(const SDL_Event& e) {
             return true;
         }
         case SDL_FINGERDOWN:
-            if (_fingerDown) return true;
+            if (_fingerDown)
+                return true;
             _fingerDown = true;
             _finger = e.tfinger.fingerId;
             pointerButton(fingerPoint(e.tfinger), true);
             return true;
         case SDL_FINGERMOTION:
-            if (_fingerDown && e.tfinger.fingerId == _finger) pointerMove(fingerPoint(e.tfinger));
+            if (_fingerDown && e.tfinger.fingerId == _finger)
+                pointerMove(fingerPoint(e.tfinger));
             return true;
         case SDL_FINGERUP:
-            if (!_fingerDown || e.tfinger.fingerId != _finger) return true;
+            if (!_fingerDown || e.tfinger.fingerId != _finger)
+                return true;
             _fingerDown = false;
             pointerButton(fingerPoint(e.tfinger), false);
             // A lifted finger leaves nothing hovered.
@@ -102,9 +114,12 @@ bool EventTranslator::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             KeyCode key = KeyMap::FromSdl(e.key.keysym.sym);
-            if (key == KeyCode::None) return true;
-            if (e.key.repeat == 0) Input::ReportKey(key, e.type == SDL_KEYDOWN);
-            if (e.type == SDL_KEYDOWN) EventSystem::InjectKey(key);
+            if (key == KeyCode::None)
+                return true;
+            if (e.key.repeat == 0)
+                Input::ReportKey(key, e.type == SDL_KEYDOWN);
+            if (e.type == SDL_KEYDOWN)
+                EventSystem::InjectKey(key);
             return true;
         }
         case SDL_TEXTINPUT:
@@ -121,7 +136,8 @@ bool EventTranslator::Handle(const SDL_Event& e) {
 void EventTranslator::UpdateTextInput() {
     InputField* field = FocusedField();
     if (field == nullptr) {
-        if (_textInput) SDL_StopTextInput();
+        if (_textInput)
+            SDL_StopTextInput();
         _textInput = false;
         return;
     }
@@ -131,7 +147,8 @@ void EventTranslator::UpdateTextInput() {
     }
     const RectTransform* rect = field->GetGameObject().GetRectTransform();
     Canvas* canvas = Canvas::Of(field->GetGameObject());
-    if (rect == nullptr) return;
+    if (rect == nullptr)
+        return;
     auto corners = rect->WorldCorners();
     const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
     Vector2 bl = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);

@@ -15,7 +15,8 @@ namespace {
 // Empty when fontconfig knows no font at all.
 bool MatchFont(const std::string& family, std::string& file, long& index) {
     FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) return false;
+    if (pattern == nullptr)
+        return false;
     if (!family.empty()) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     }
@@ -29,13 +30,15 @@ bool MatchFont(const std::string& family, std::string& file, long& index) {
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (match == nullptr) return false;
+    if (match == nullptr)
+        return false;
     FcChar8* path = nullptr;
     int faceIndex = 0;
     bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr;
     if (found) {
         file = reinterpret_cast<const char*>(path);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch) faceIndex = 0;
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
+            faceIndex = 0;
         index = faceIndex;
     }
     FcPatternDestroy(match);
@@ -71,58 +74,71 @@ FontCache::FontCache() {
         return;
     }
     _defaultFace = Locate("");
-    if (_defaultFace < 0) Log::Error("fonts: no installed font was found; texts are not drawn");
+    if (_defaultFace < 0)
+        Log::Error("fonts: no installed font was found; texts are not drawn");
 }
 
 FontCache::~FontCache() {
     for (auto& [key, handle] : _handles) {
-        if (handle != nullptr) TTF_CloseFont(handle);
+        if (handle != nullptr)
+            TTF_CloseFont(handle);
     }
     _handles.clear();
-    if (_ok) TTF_Quit();
+    if (_ok)
+        TTF_Quit();
 }
 
 FontStyle FontCache::EffectiveStyle(FontStyle style, const Font* font) {
-    if (font == nullptr || font->Style() == FontStyle::Normal) return style;
+    if (font == nullptr || font->Style() == FontStyle::Normal)
+        return style;
     auto has = [](FontStyle s, FontStyle part) {
         return s == part || s == FontStyle::BoldAndItalic;
     };
     bool bold = has(style, FontStyle::Bold) || has(font->Style(), FontStyle::Bold);
     bool italic = has(style, FontStyle::Italic) || has(font->Style(), FontStyle::Italic);
-    if (bold && italic) return FontStyle::BoldAndItalic;
+    if (bold && italic)
+        return FontStyle::BoldAndItalic;
     return bold ? FontStyle::Bold : (italic ? FontStyle::Italic : FontStyle::Normal);
 }
 
 int FontCache::Locate(const std::string& family) {
     std::string file;
     long index = 0;
-    if (!MatchFont(family, file, index)) return -1;
+    if (!MatchFont(family, file, index))
+        return -1;
     for (size_t i = 0; i < _faces.size(); ++i) {
-        if (_faces[i].file == file && _faces[i].index == index) return static_cast<int>(i);
+        if (_faces[i].file == file && _faces[i].index == index)
+            return static_cast<int>(i);
     }
     _faces.push_back({file, index});
     return static_cast<int>(_faces.size()) - 1;
 }
 
 int FontCache::FaceOf(const Font* font) {
-    if (!_ok) return -1;
-    if (font == nullptr || font->Family().empty()) return _defaultFace;
+    if (!_ok)
+        return -1;
+    if (font == nullptr || font->Family().empty())
+        return _defaultFace;
     auto it = _faceByFamily.find(font->Family());
-    if (it != _faceByFamily.end()) return it->second;
+    if (it != _faceByFamily.end())
+        return it->second;
     int face = Locate(font->Family());
-    if (face < 0) face = _defaultFace;
+    if (face < 0)
+        face = _defaultFace;
     _faceByFamily.emplace(font->Family(), face);
     return face;
 }
 
 TTF_Font* FontCache::Get(int face, int pixelSize, FontStyle style, int outline) {
-    if (!_ok || face < 0 || face >= static_cast<int>(_faces.size())) return nullptr;
+    if (!_ok || face < 0 || face >= static_cast<int>(_faces.size()))
+        return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     outline = std::clamp(outline, 0, 255);
     uint64_t key = (static_cast<uint64_t>(face) << 32) | (static_cast<uint64_t>(outline) << 24) |
                    (static_cast<uint64_t>(style) << 16) | static_cast<uint64_t>(pixelSize);
     auto it = _handles.find(key);
-    if (it != _handles.end()) return it->second;
+    if (it != _handles.end())
+        return it->second;
     const Face& f = _faces[static_cast<size_t>(face)];
     TTF_Font* handle = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
     if (handle == nullptr) {

@@ -18,12 +18,17 @@ GameWindow*& CurrentWindow() {
 }  // namespace
 
 GameWindow::~GameWindow() {
-    if (CurrentWindow() == this) CurrentWindow() = nullptr;
-    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
-    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (CurrentWindow() == this)
+        CurrentWindow() = nullptr;
+    if (_renderer != nullptr)
+        SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr)
+        SDL_DestroyWindow(_window);
 }
 
-GameWindow* GameWindow::Current() { return CurrentWindow(); }
+GameWindow* GameWindow::Current() {
+    return CurrentWindow();
+}
 
 bool GameWindow::Open(const std::string& title, bool vsync) {
     // A portrait window nine tenths of the display's usable height, at most 960 points high.
@@ -34,8 +39,8 @@ bool GameWindow::Open(const std::string& title, bool vsync) {
     }
     height = std::max(height, 320);
     int width = height * 9 / 16;
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         Log::Warning(std::string("window: cannot open a window: ") + SDL_GetError());
         return false;
@@ -43,7 +48,8 @@ bool GameWindow::Open(const std::string& title, bool vsync) {
     SDL_SetWindowMinimumSize(_window, 180, 320);
     _id = SDL_GetWindowID(_window);
     Uint32 flags = SDL_RENDERER_ACCELERATED;
-    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    if (vsync)
+        flags |= SDL_RENDERER_PRESENTVSYNC;
     _renderer = SDL_CreateRenderer(_window, -1, flags);
     if (_renderer == nullptr) {
         Log::Info(std::string("window: no accelerated renderer (") + SDL_GetError() +
@@ -109,6 +115,8 @@ void GameWindow::BeginFrame() {
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 
-void GameWindow::Present() { SDL_RenderPresent(_renderer); }
+void GameWindow::Present() {
+    SDL_RenderPresent(_renderer);
+}
 
 }  // namespace platform::sdl

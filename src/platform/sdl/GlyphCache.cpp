@@ -14,7 +14,8 @@ GlyphCache::GlyphCache(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts)
 
 GlyphCache::~GlyphCache() {
     for (auto& [key, glyph] : _glyphs) {
-        if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
+        if (glyph.texture != nullptr)
+            SDL_DestroyTexture(glyph.texture);
     }
 }
 
@@ -22,11 +23,11 @@ const Glyph& GlyphCache::Get(int face, int pixelSize, FontStyle style, int outli
     pixelSize = std::clamp(pixelSize, 1, FontCache::kMaxPixelSize);
     outline = std::clamp(outline, 0, 63);
     uint64_t key = (static_cast<uint64_t>(face & 0x3ff) << 53) |
-                   (static_cast<uint64_t>(style) << 51) |
-                   (static_cast<uint64_t>(outline) << 45) |
+                   (static_cast<uint64_t>(style) << 51) | (static_cast<uint64_t>(outline) << 45) |
                    (static_cast<uint64_t>(pixelSize) << 21) | static_cast<uint64_t>(cp & 0x1fffff);
     auto it = _glyphs.find(key);
-    if (it != _glyphs.end()) return it->second;
+    if (it != _glyphs.end())
+        return it->second;
 
     Glyph glyph;
     TTF_Font* font = _fonts->Get(face, pixelSize, style, outline);
@@ -38,8 +39,8 @@ const Glyph& GlyphCache::Get(int face, int pixelSize, FontStyle style, int outli
     if (font != nullptr) {
         glyph.ascent = TTF_FontAscent(font);
         if (cp > ' ' && cp != 0x3000) {
-            SDL_Surface* surface =
-                TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp),
+                                                             SDL_Color{255, 255, 255, 255});
             if (surface != nullptr) {
                 glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
                 glyph.width = surface->w;

@@ -15,5 +15,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return platform::sdl::LeakSuppressions::List();
 }
 // Matched suppressions are expected; listing them at every exit is noise.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

@@ -29,6 +29,8 @@ MeasurerScope::MeasurerScope(std::shared_ptr<const TtfTextMeasurer> measurer) {
     FontMetrics::SetMeasurer(std::make_unique<SharedMeasurer>(std::move(measurer)));
 }
 
-MeasurerScope::~MeasurerScope() { FontMetrics::SetMeasurer(nullptr); }
+MeasurerScope::~MeasurerScope() {
+    FontMetrics::SetMeasurer(nullptr);
+}
 
 }  // namespace platform::sdl

@@ -28,11 +28,13 @@ bool SplitAxis(float u0, float du, int limit, std::vector<Span>& out) {
     double hi = std::max<double>(u0, static_cast<double>(u0) + du);
     double first = std::floor(lo);
     double last = std::ceil(hi);
-    if (last - first > limit) return false;
+    if (last - first > limit)
+        return false;
     for (double k = first; k < last; k += 1.0) {
         double a = std::max(lo, k);
         double b = std::min(hi, k + 1.0);
-        if (b <= a) continue;
+        if (b <= a)
+            continue;
         double ta = (a - u0) / du;
         double tb = (b - u0) / du;
         // Travelling backwards the stretch starts at b.
@@ -43,7 +45,8 @@ bool SplitAxis(float u0, float du, int limit, std::vector<Span>& out) {
         out.push_back({static_cast<float>(ta), static_cast<float>(tb), static_cast<float>(a - k),
                        static_cast<float>(b - k)});
     }
-    if (du < 0.0f) std::reverse(out.begin(), out.end());
+    if (du < 0.0f)
+        std::reverse(out.begin(), out.end());
     return true;
 }
 
@@ -57,7 +60,9 @@ WrapScratch& Scratch() {
     return scratch;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Wrapped texture coordinates, each repeat mapped into `into` (a sprite's part of its texture).
 void AddWrappedInto(Mesh& mesh, Rect pos, Rect uv, Rect into) {
@@ -116,11 +121,16 @@ Vector2 LeaveRect(Rect rect, Vector2 p, float angle) {
     Vector2 d{std::cos(angle), std::sin(angle)};
     constexpr float kEps = 1e-6f;
     float t = std::numeric_limits<float>::infinity();
-    if (d.x > kEps) t = std::min(t, (rect.XMax() - p.x) / d.x);
-    if (d.x < -kEps) t = std::min(t, (rect.x - p.x) / d.x);
-    if (d.y > kEps) t = std::min(t, (rect.YMax() - p.y) / d.y);
-    if (d.y < -kEps) t = std::min(t, (rect.y - p.y) / d.y);
-    if (!std::isfinite(t)) t = 0.0f;
+    if (d.x > kEps)
+        t = std::min(t, (rect.XMax() - p.x) / d.x);
+    if (d.x < -kEps)
+        t = std::min(t, (rect.x - p.x) / d.x);
+    if (d.y > kEps)
+        t = std::min(t, (rect.YMax() - p.y) / d.y);
+    if (d.y < -kEps)
+        t = std::min(t, (rect.y - p.y) / d.y);
+    if (!std::isfinite(t))
+        t = 0.0f;
     return {p.x + d.x * t, p.y + d.y * t};
 }
 
@@ -135,16 +145,19 @@ void AddRadial(Mesh& mesh, const SpriteFrame& f, Rect rect, Vector2 centre, floa
     };
     Corner corners[4];
     int count = 0;
-    Vector2 rc[4] = {{rect.x, rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()},
-                     {rect.XMax(), rect.y}};
+    Vector2 rc[4] = {
+        {rect.x, rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}, {rect.XMax(), rect.y}};
     float span = std::fabs(sweep);
     for (const Vector2& c : rc) {
         Vector2 d = c - centre;
-        if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f) continue;
+        if (std::fabs(d.x) < 1e-4f && std::fabs(d.y) < 1e-4f)
+            continue;
         float delta = (std::atan2(d.y, d.x) - start) * (sweep < 0.0f ? -1.0f : 1.0f);
         float param = std::fmod(delta, kTwoPi);
-        if (param < 0.0f) param += kTwoPi;
-        if (param > 1e-5f && param < span - 1e-5f) corners[count++] = {param, c};
+        if (param < 0.0f)
+            param += kTwoPi;
+        if (param > 1e-5f && param < span - 1e-5f)
+            corners[count++] = {param, c};
     }
     std::sort(corners, corners + count,
               [](const Corner& a, const Corner& b) { return a.param < b.param; });
@@ -153,7 +166,8 @@ void AddRadial(Mesh& mesh, const SpriteFrame& f, Rect rect, Vector2 centre, floa
     mesh.vertices.push_back({centre, UvAt(f, rect, centre)});
     auto add = [&](Vector2 p) { mesh.vertices.push_back({p, UvAt(f, rect, p)}); };
     add(LeaveRect(rect, centre, start));
-    for (int i = 0; i < count; ++i) add(corners[i].p);
+    for (int i = 0; i < count; ++i)
+        add(corners[i].p);
     add(LeaveRect(rect, centre, start + sweep));
     const int last = static_cast<int>(mesh.vertices.size()) - 1;
     for (int i = base + 1; i < last; ++i) {
@@ -163,7 +177,9 @@ void AddRadial(Mesh& mesh, const SpriteFrame& f, Rect rect, Vector2 centre, floa
     }
 }
 
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float Radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
 }  // namespace
 
@@ -176,7 +192,8 @@ void MeshBuilder::AddQuad(Mesh& mesh, Rect pos, Rect uv) {
     // Split along the top-left to bottom-right diagonal as seen on screen (y down), with that
     // diagonal's triangle second: SDL's software renderer then recognises the pair as a
     // rectangle and copies whole texels instead of interpolating two triangles.
-    for (int i : {1, 2, 3, 1, 3, 0}) mesh.indices.push_back(base + i);
+    for (int i : {1, 2, 3, 1, 3, 0})
+        mesh.indices.push_back(base + i);
 }
 
 void MeshBuilder::AddWrappedQuad(Mesh& mesh, Rect pos, Rect uv) {
@@ -210,8 +227,7 @@ void MeshBuilder::AddImage(Mesh& mesh, const Image& image, const SpriteFrame& fr
     AddSimple(mesh, frame, rect, hasSprite && image.PreserveAspect());
 }
 
-void MeshBuilder::AddSimple(Mesh& mesh, const SpriteFrame& frame, Rect rect,
-                            bool preserveAspect) {
+void MeshBuilder::AddSimple(Mesh& mesh, const SpriteFrame& frame, Rect rect, bool preserveAspect) {
     AddQuad(mesh, preserveAspect ? PreserveAspect(frame, rect) : rect, frame.spriteUv);
 }
 
@@ -239,10 +255,12 @@ void MeshBuilder::AddSliced(Mesh& mesh, const SpriteFrame& f, Rect rect, bool fi
     const float vs[4] = {uv.y, v(f.border.bottom), v(f.size.y - f.border.top), uv.YMax()};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1 && !fillCenter) continue;
+            if (row == 1 && col == 1 && !fillCenter)
+                continue;
             float w = xs[col + 1] - xs[col];
             float h = ys[row + 1] - ys[row];
-            if (w <= 0.0f || h <= 0.0f) continue;
+            if (w <= 0.0f || h <= 0.0f)
+                continue;
             AddQuad(mesh, Rect(xs[col], ys[row], w, h),
                     Rect(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]));
         }
@@ -262,7 +280,8 @@ void MeshBuilder::AddTiled(Mesh& mesh, const SpriteFrame& f, Rect rect) {
 void MeshBuilder::AddFilled(Mesh& mesh, const SpriteFrame& f, Rect rect, Image::FillMethod method,
                             int origin, bool clockwise, float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount <= 0.0f) return;
+    if (amount <= 0.0f)
+        return;
     const Rect& uv = f.spriteUv;
     switch (method) {
         case Image::FillMethod::Horizontal: {
@@ -272,7 +291,8 @@ void MeshBuilder::AddFilled(Mesh& mesh, const SpriteFrame& f, Rect rect, Image::
                 AddQuad(mesh, Rect(rect.XMax() - w, rect.y, w, rect.height),
                         Rect(uv.XMax() - uw, uv.y, uw, uv.height));
             } else {
-                AddQuad(mesh, Rect(rect.x, rect.y, w, rect.height), Rect(uv.x, uv.y, uw, uv.height));
+                AddQuad(mesh, Rect(rect.x, rect.y, w, rect.height),
+                        Rect(uv.x, uv.y, uw, uv.height));
             }
             return;
         }
@@ -304,15 +324,17 @@ void MeshBuilder::AddFilled(Mesh& mesh, const SpriteFrame& f, Rect rect, Image::
     } else if (method == Image::FillMethod::Radial180) {
         // Centred on the origin edge (bottom, right, top, left), sweeping over the inside.
         static constexpr float kInward[4] = {90.0f, 180.0f, -90.0f, 0.0f};
-        const Vector2 centres[4] = {{c.x, rect.y}, {rect.XMax(), c.y}, {c.x, rect.YMax()},
-                                    {rect.x, c.y}};
+        const Vector2 centres[4] = {
+            {c.x, rect.y}, {rect.XMax(), c.y}, {c.x, rect.YMax()}, {rect.x, c.y}};
         float start = kInward[o] - sign * 90.0f;
         AddRadial(mesh, f, rect, centres[o], Radians(start), sign * Radians(180.0f) * amount);
     } else {
         // Centred on the origin corner (bottom-left, top-left, top-right, bottom-right).
         static constexpr float kDiagonal[4] = {45.0f, -45.0f, -135.0f, 135.0f};
-        const Vector2 corners[4] = {{rect.x, rect.y}, {rect.x, rect.YMax()},
-                                    {rect.XMax(), rect.YMax()}, {rect.XMax(), rect.y}};
+        const Vector2 corners[4] = {{rect.x, rect.y},
+                                    {rect.x, rect.YMax()},
+                                    {rect.XMax(), rect.YMax()},
+                                    {rect.XMax(), rect.y}};
         float start = kDiagonal[o] - sign * 45.0f;
         AddRadial(mesh, f, rect, corners[o], Radians(start), sign * Radians(90.0f) * amount);
     }

@@ -37,8 +37,8 @@ public:
     static void AddSimple(Mesh& mesh, const SpriteFrame& frame, Rect rect, bool preserveAspect);
     static void AddSliced(Mesh& mesh, const SpriteFrame& frame, Rect rect, bool fillCenter);
     static void AddTiled(Mesh& mesh, const SpriteFrame& frame, Rect rect);
-    static void AddFilled(Mesh& mesh, const SpriteFrame& frame, Rect rect,
-                          Image::FillMethod method, int origin, bool clockwise, float amount);
+    static void AddFilled(Mesh& mesh, const SpriteFrame& frame, Rect rect, Image::FillMethod method,
+                          int origin, bool clockwise, float amount);
 };
 
 }  // namespace platform::sdl

@@ -22,7 +22,8 @@ bool PngWriter::Write(const std::filesystem::path& file, int width, int height,
         return false;
     }
     bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) Log::Error("png: cannot write " + file.string() + ": " + IMG_GetError());
+    if (!ok)
+        Log::Error("png: cannot write " + file.string() + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -27,7 +27,9 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Screen point (origin bottom-left) to the renderer's coordinates (origin top-left).
 Vector2 ToRenderer(Vector2 screen) {
@@ -47,7 +49,8 @@ SceneRenderer::Affine UIAffine(const UIDrawItem& item) {
 
 bool WorldAffine(const WorldDrawItem& item, const Camera& camera, SceneRenderer::Affine& a) {
     const Rect& r = item.rect;
-    if (r.width == 0.0f || r.height == 0.0f) return false;
+    if (r.width == 0.0f || r.height == 0.0f)
+        return false;
     auto map = [&](Vector3 world) { return ToRenderer(camera.WorldToScreenPoint(world).XY()); };
     Vector2 bl = map(item.worldCorners[0]);
     Vector2 tl = map(item.worldCorners[1]);
@@ -60,12 +63,14 @@ bool WorldAffine(const WorldDrawItem& item, const Camera& camera, SceneRenderer:
 
 SpriteFrame FrameOf(const Sprite* sprite) {
     SpriteFrame f;
-    if (sprite == nullptr) return f;
+    if (sprite == nullptr)
+        return f;
     const auto& texture = sprite->GetTexture();
     float w = texture ? static_cast<float>(texture->Width()) : 0.0f;
     float h = texture ? static_cast<float>(texture->Height()) : 0.0f;
     const Rect& r = sprite->GetRect();
-    if (w > 0.0f && h > 0.0f) f.spriteUv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);
+    if (w > 0.0f && h > 0.0f)
+        f.spriteUv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);
     f.size = sprite->Size();
     f.border = sprite->Border();
     return f;
@@ -77,15 +82,18 @@ SpriteFrame FrameOf(const Sprite* sprite) {
 float SnapToTexel(float uv, int size) {
     double texel = static_cast<double>(uv) * size;
     double edge = std::round(texel);
-    if (std::fabs(texel - edge) < 1e-3) return static_cast<float>(edge / size);
+    if (std::fabs(texel - edge) < 1e-3)
+        return static_cast<float>(edge / size);
     return uv;
 }
 
 FontStyle Combine(FontStyle base, bool bold, bool italic) {
     bool b = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
     bool i = italic || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
-    if (b && i) return FontStyle::BoldAndItalic;
-    if (b) return FontStyle::Bold;
+    if (b && i)
+        return FontStyle::BoldAndItalic;
+    if (b)
+        return FontStyle::Bold;
     return i ? FontStyle::Italic : FontStyle::Normal;
 }
 
@@ -107,7 +115,8 @@ void SceneRenderer::Draw() {
     Camera* main = WorldDrawList::MainCamera();
 
     _cameras.clear();
-    if (main != nullptr) _cameras.push_back(main);
+    if (main != nullptr)
+        _cameras.push_back(main);
     for (const UIDrawItem& item : _ui) {
         if (item.camera != nullptr &&
             std::find(_cameras.begin(), _cameras.end(), item.camera) == _cameras.end()) {
@@ -126,20 +135,24 @@ void SceneRenderer::Draw() {
 
     for (Camera* camera : _cameras) {
         if (camera == main) {
-            for (const WorldDrawItem& item : _world) DrawWorld(item, *camera);
+            for (const WorldDrawItem& item : _world)
+                DrawWorld(item, *camera);
         }
         for (const UIDrawItem& item : _ui) {
-            if (item.camera == camera) DrawUI(item);
+            if (item.camera == camera)
+                DrawUI(item);
         }
     }
     for (const UIDrawItem& item : _ui) {
-        if (item.camera == nullptr) DrawUI(item);
+        if (item.camera == nullptr)
+            DrawUI(item);
     }
 }
 
 void SceneRenderer::DrawUI(const UIDrawItem& item) {
     const Graphic* g = item.graphic;
-    if (g == nullptr || item.rect.width <= 0.0f || item.rect.height <= 0.0f) return;
+    if (g == nullptr || item.rect.width <= 0.0f || item.rect.height <= 0.0f)
+        return;
     Affine a = UIAffine(item);
     if (const auto* text = dynamic_cast<const Text*>(g)) {
         DrawText(*text, item, a);
@@ -152,7 +165,8 @@ void SceneRenderer::DrawUI(const UIDrawItem& item) {
 
 void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item, const Affine& a) {
     Color color = image.DrawColor();
-    if (color.a <= 0.0f) return;
+    if (color.a <= 0.0f)
+        return;
     const Sprite* sprite = image.GetSprite().get();
     SDL_Texture* texture = sprite ? _textures->Get(sprite->GetTexture()) : nullptr;
     _mesh.Clear();
@@ -162,7 +176,8 @@ void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item, const 
 
 void SceneRenderer::DrawRawImage(const RawImage& image, const UIDrawItem& item, const Affine& a) {
     Color color = image.DrawColor();
-    if (color.a <= 0.0f) return;
+    if (color.a <= 0.0f)
+        return;
     SDL_Texture* texture = _textures->Get(image.GetTexture());
     _mesh.Clear();
     if (texture != nullptr) {
@@ -175,18 +190,23 @@ void SceneRenderer::DrawRawImage(const RawImage& image, const UIDrawItem& item, 
 
 void SceneRenderer::DrawWorld(const WorldDrawItem& item, const Camera& camera) {
     Affine a;
-    if (!WorldAffine(item, camera, a)) return;
+    if (!WorldAffine(item, camera, a))
+        return;
     Color color = item.renderer->GetColor();
-    if (color.a <= 0.0f) return;
+    if (color.a <= 0.0f)
+        return;
     _mesh.Clear();
     SDL_Texture* texture = nullptr;
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-        if (!sprite->GetSprite()) return;
+        if (!sprite->GetSprite())
+            return;
         texture = _textures->Get(sprite->GetSprite()->GetTexture());
         Rect uv = FrameOf(sprite->GetSprite().get()).spriteUv;
         // The mirrored rectangle (LocalRect) shows the sprite's far edge at its near corner.
-        if (sprite->FlipX()) uv = Rect(uv.XMax(), uv.y, -uv.width, uv.height);
-        if (sprite->FlipY()) uv = Rect(uv.x, uv.YMax(), uv.width, -uv.height);
+        if (sprite->FlipX())
+            uv = Rect(uv.XMax(), uv.y, -uv.width, uv.height);
+        if (sprite->FlipY())
+            uv = Rect(uv.x, uv.YMax(), uv.width, -uv.height);
         MeshBuilder::AddQuad(_mesh, item.rect, uv);
     } else if (const auto* quad = dynamic_cast<const TextureRenderer*>(item.renderer)) {
         texture = _textures->Get(quad->GetTexture());
@@ -205,9 +225,11 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item, const Aff
     const Font* font = text.GetFont().get();
     const int face = _fonts->FaceOf(font);
     const float unitsToPixels = a.ey.Magnitude();
-    if (face < 0 || unitsToPixels <= 1e-4f || text.GetText().empty()) return;
+    if (face < 0 || unitsToPixels <= 1e-4f || text.GetText().empty())
+        return;
     const Color tint = text.Tint();
-    if (text.GetColor().a * tint.a <= 0.0f) return;
+    if (text.GetColor().a * tint.a <= 0.0f)
+        return;
 
     std::vector<TextLine> lines = text.Lines();
     const Rect& rect = item.rect;
@@ -220,7 +242,8 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item, const Aff
             total += lines[shown++].height;
         }
     } else {
-        for (const TextLine& line : lines) total += line.height;
+        for (const TextLine& line : lines)
+            total += line.height;
     }
     const float top =
         rect.YMax() - (rect.height - total) * VerticalFractionFromTop(text.Alignment());
@@ -241,7 +264,8 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item, const Aff
             for (const TextRun& run : line.runs) {
                 tallest = std::max(tallest, run.size > 0 ? run.size : text.FontSize());
             }
-            if (tallest == 0) tallest = text.FontSize();
+            if (tallest == 0)
+                tallest = text.FontSize();
             const float baseline = lineTop - _measurer->Ascent(tallest, font);
             float x = rect.x + (rect.width - line.width) * across;
             for (const TextRun& run : line.runs) {
@@ -263,9 +287,9 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item, const Aff
                         const float w = static_cast<float>(glyph.width) / unitsToPixels;
                         const float h = static_cast<float>(glyph.height) / unitsToPixels;
                         const float left = x - (outlinePass ? outlineUnits : 0.0f);
-                        const float glyphTop =
-                            baseline + static_cast<float>(glyph.ascent) / unitsToPixels +
-                            (outlinePass ? outlineUnits : 0.0f);
+                        const float glyphTop = baseline +
+                                               static_cast<float>(glyph.ascent) / unitsToPixels +
+                                               (outlinePass ? outlineUnits : 0.0f);
                         _mesh.Clear();
                         MeshBuilder::AddQuad(_mesh, Rect(left, glyphTop - h, w, h),
                                              Rect(0.0f, 0.0f, 1.0f, 1.0f));
@@ -280,17 +304,19 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item, const Aff
 }
 
 void SceneRenderer::Submit(const Affine& a, SDL_Texture* texture, const Color& color) {
-    if (_mesh.Empty()) return;
+    if (_mesh.Empty())
+        return;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     int texW = 1, texH = 1;
-    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    if (texture != nullptr)
+        SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
     _vertices.clear();
     for (const MeshVertex& v : _mesh.vertices) {
         Vector2 p = a.Map(v.position);
         // The texture's rows run top-down; ours bottom-up.
-        _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c,
-                                       SDL_FPoint{SnapToTexel(v.uv.x, texW),
-                                                  SnapToTexel(1.0f - v.uv.y, texH)}});
+        _vertices.push_back(
+            SDL_Vertex{SDL_FPoint{p.x, p.y}, c,
+                       SDL_FPoint{SnapToTexel(v.uv.x, texW), SnapToTexel(1.0f - v.uv.y, texH)}});
     }
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                        _mesh.indices.data(), static_cast<int>(_mesh.indices.size()));

@@ -9,17 +9,21 @@ namespace platform::sdl {
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : _entries) {
-        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr)
+            SDL_DestroyTexture(entry.texture);
     }
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     auto it = _entries.find(texture.get());
     if (it != _entries.end()) {
         // The same address may hold a new texture once the old one is gone.
-        if (it->second.source.lock() == texture) return it->second.texture;
-        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        if (it->second.source.lock() == texture)
+            return it->second.texture;
+        if (it->second.texture != nullptr)
+            SDL_DestroyTexture(it->second.texture);
         _entries.erase(it);
     }
     SDL_Texture* uploaded = Upload(*texture);
@@ -28,7 +32,8 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
 }
 
 SDL_Texture* TextureCache::Upload(const Texture& texture) {
-    if (texture.File().empty()) return nullptr;
+    if (texture.File().empty())
+        return nullptr;
     SDL_Surface* surface = IMG_Load(texture.File().c_str());
     if (surface == nullptr) {
         Log::Warning("textures: cannot decode " + texture.File().string() + ": " + IMG_GetError());

@@ -31,9 +31,11 @@ class VideoSubsystem {
 public:
     VideoSubsystem() { _ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
     ~VideoSubsystem() {
-        if (_ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (_ok)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         // The last user of SDL cleans up what the subsystems leave behind.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
     }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
@@ -50,7 +52,8 @@ struct LoopState {
 };
 
 void HandleWindowEvent(const SDL_WindowEvent& w, const GameWindow& window, LoopState& state) {
-    if (w.windowID != window.Id()) return;
+    if (w.windowID != window.Id())
+        return;
     switch (w.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!state.minimised) {
@@ -87,7 +90,8 @@ void HandleWindowEvent(const SDL_WindowEvent& w, const GameWindow& window, LoopS
 
 void Dispatch(const SDL_Event& e, const GameWindow& window, EventTranslator& input,
               LoopState& state) {
-    if (input.Handle(e)) return;
+    if (input.Handle(e))
+        return;
     switch (e.type) {
         case SDL_QUIT:
             state.quit = true;
@@ -102,7 +106,9 @@ void Dispatch(const SDL_Event& e, const GameWindow& window, EventTranslator& inp
 
 }  // namespace
 
-bool WindowLoop::DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
+bool WindowLoop::DisplayNamed() {
+    return Named("DISPLAY") || Named("WAYLAND_DISPLAY");
+}
 
 bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<bool()>& afterFrame) {
     (void)LeakSuppressions::List();
@@ -113,12 +119,14 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
     }
     const bool bounded = settings.frames.has_value();
     GameWindow window;
-    if (!window.Open(settings.title, !bounded)) return false;
+    if (!window.Open(settings.title, !bounded))
+        return false;
 
     auto fonts = std::make_shared<FontCache>();
     auto measurer = std::make_shared<TtfTextMeasurer>(fonts);
     std::unique_ptr<MeasurerScope> scope;
-    if (fonts->Ok()) scope = std::make_unique<MeasurerScope>(measurer);
+    if (fonts->Ok())
+        scope = std::make_unique<MeasurerScope>(measurer);
     SceneRenderer scene(window.Renderer(), fonts, measurer);
     EventTranslator input(window);
     SDL_StopTextInput();  // on by default on the desktop; on only while a field has the focus
@@ -129,7 +137,8 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
     LoopState state;
     for (int64_t frame = 0; !bounded || frame < *settings.frames; ++frame) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Dispatch(e, window, input, state);
+        while (SDL_PollEvent(&e))
+            Dispatch(e, window, input, state);
         if (state.minimised && !state.quit) {
             // Nothing to show: sleep in SDL until the window comes back.
             while (state.minimised && !state.quit && SDL_WaitEvent(&e)) {
@@ -137,7 +146,8 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
             }
             last = SDL_GetPerformanceCounter();
         }
-        if (state.quit) break;
+        if (state.quit)
+            break;
         if (state.resized) {
             window.Refresh();
             state.resized = false;
@@ -148,17 +158,20 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
         last = now;
         float dt = bounded ? settings.dt : static_cast<float>(std::min(real, kLongestFrame));
         FrameDriver::Step(dt);
-        if (!afterFrame()) break;
+        if (!afterFrame())
+            break;
         input.UpdateTextInput();
 
         window.BeginFrame();
         scene.Draw();
         window.Present();
-        if (FrameDriver::QuitRequested()) break;
+        if (FrameDriver::QuitRequested())
+            break;
 
         if (!bounded && !window.PresentsWithVsync()) {
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-            if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000.0));
+            if (spent < pace)
+                SDL_Delay(static_cast<Uint32>((pace - spent) * 1000.0));
         }
     }
     SDL_StopTextInput();

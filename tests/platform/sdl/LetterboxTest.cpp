@@ -27,8 +27,7 @@ TEST_P(LetterboxSizes, ExactNineBySixteenCentredInTheDrawable) {
     EXPECT_EQ(box.ViewportWidth(), c.w);
     EXPECT_EQ(box.ViewportHeight(), c.h);
     // The design width that follows the aspect stays 1080 for a design height of 1920.
-    EXPECT_EQ(static_cast<int>(static_cast<float>(c.w) / static_cast<float>(c.h) * 1920.0f),
-              1080);
+    EXPECT_EQ(static_cast<int>(static_cast<float>(c.w) / static_cast<float>(c.h) * 1920.0f), 1080);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,10 +2,9 @@
 // coordinates where it matters (slices, repeats).
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/MeshBuilder.h"
 
@@ -27,17 +26,21 @@ std::optional<Vector2> UvAt(const Mesh& mesh, Vector2 p) {
         const auto& b = mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])];
         const auto& c = mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])];
         float area = Cross(a.position, b.position, c.position);
-        if (std::fabs(area) < 1e-9f) continue;
+        if (std::fabs(area) < 1e-9f)
+            continue;
         float wa = Cross(b.position, c.position, p) / area;
         float wb = Cross(c.position, a.position, p) / area;
         float wc = Cross(a.position, b.position, p) / area;
-        if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f) continue;
+        if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f)
+            continue;
         return a.uv * wa + b.uv * wb + c.uv * wc;
     }
     return std::nullopt;
 }
 
-bool Covered(const Mesh& mesh, Vector2 p) { return UvAt(mesh, p).has_value(); }
+bool Covered(const Mesh& mesh, Vector2 p) {
+    return UvAt(mesh, p).has_value();
+}
 
 const Rect kRect(-50, -50, 100, 100);
 
@@ -72,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"radial360_quarter", M::Radial360, 0, true, 0.25f, {-20, -30}, {20, -30}},
         FillCase{"radial360_ccw", M::Radial360, 0, false, 0.25f, {20, -30}, {-20, -30}},
         // Three quarters from the top, clockwise: all but the upper-left quadrant.
-        FillCase{"radial360_three_quarters", M::Radial360, 2, true, 0.75f, {-30, -30},
-                 {-20, 30}},
+        FillCase{"radial360_three_quarters", M::Radial360, 2, true, 0.75f, {-30, -30}, {-20, 30}},
         // About the bottom edge's middle, clockwise from the left: the left half.
         FillCase{"radial180_half", M::Radial180, 0, true, 0.5f, {-30, 20}, {30, 20}},
         // About the lower-left corner, clockwise from straight up: above the diagonal.

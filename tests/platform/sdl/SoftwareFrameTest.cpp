@@ -10,6 +10,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Font.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Paths.h"
@@ -45,7 +46,8 @@ struct Pixels {
 
 bool WritePng(const fs::path& file, const Pixels& p) {
     std::vector<uint8_t> bytes;
-    for (const Rgba& c : p.rows) bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
+    for (const Rgba& c : p.rows)
+        bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
     return sdl::PngWriter::Write(file, p.width, p.height, bytes);
 }
 
@@ -96,7 +98,8 @@ protected:
                         bool (*is)(Rgba)) {
         int n = 0;
         for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) n += is(frame.PixelAt(x, y)) ? 1 : 0;
+            for (int x = x0; x < x1; ++x)
+                n += is(frame.PixelAt(x, y)) ? 1 : 0;
         }
         return n;
     }
@@ -105,8 +108,12 @@ protected:
     fs::path _savedRoot;
 };
 
-bool IsRed(Rgba c) { return c.r > 180 && c.g < 90 && c.b < 90; }
-bool IsGreen(Rgba c) { return c.g > 180 && c.r < 90 && c.b < 90; }
+bool IsRed(Rgba c) {
+    return c.r > 180 && c.g < 90 && c.b < 90;
+}
+bool IsGreen(Rgba c) {
+    return c.g > 180 && c.r < 90 && c.b < 90;
+}
 
 TEST_F(SoftwareFrameTest, DrawsTwoCanvasesSlicedImageAndChineseTextInTheirColours) {
     SoftwareFrame frame(kWidth, kHeight);
@@ -118,6 +125,7 @@ TEST_F(SoftwareFrameTest, DrawsTwoCanvasesSlicedImageAndChineseTextInTheirColour
     AddImage(front, "Badge", {50, 150}, {40, 40}, Color::White());
     Image* tinted = AddImage(front, "Tinted", {-100, 200}, {20, 20}, Color(1, 0, 0, 1));
     tinted->SetTint(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    AddImage(front, "Veil", {100, 200}, {20, 20}, Color(1, 1, 1, 0.5f));
 
     GameObject* back = MakeCanvas("Back");
     Image* bg = MakeStretched("Bg", back)->AddComponent<Image>();
@@ -150,8 +158,12 @@ TEST_F(SoftwareFrameTest, DrawsTwoCanvasesSlicedImageAndChineseTextInTheirColour
     EXPECT_EQ(At(frame, Centre(40, 150)), kWhite);
     EXPECT_EQ(At(frame, Centre(60, 150)), kWhite);
     EXPECT_EQ(At(frame, Centre(0, 0)), kBlue);
-    // Colour times tint.
+    // Colour times tint; half-transparent white over the blue.
     EXPECT_EQ(At(frame, Centre(-100, 200)), (Rgba{128, 0, 0, 255}));
+    Rgba veiled = At(frame, Centre(100, 200));
+    EXPECT_NEAR(veiled.r, 128, 2);
+    EXPECT_NEAR(veiled.g, 128, 2);
+    EXPECT_EQ(veiled.b, 255);
     // The raw image shows the texture's lower-right quadrant only.
     EXPECT_EQ(At(frame, Centre(-80, 0)), kGreen);
     EXPECT_EQ(At(frame, Centre(-92, 12)), kGreen);
@@ -165,6 +177,41 @@ TEST_F(SoftwareFrameTest, DrawsTwoCanvasesSlicedImageAndChineseTextInTheirColour
     EXPECT_EQ(CountInk(frame, cx, cy - 30, cx + 48, cy + 30, IsRed), 0);
     // 中 is drawn from the font, not as a missing-glyph box: its stroke runs down the middle.
     EXPECT_GT(CountInk(frame, cx - 27, cy - 4, cx - 21, cy + 4, IsRed), 0);
+}
+
+TEST_F(SoftwareFrameTest, AFontsOutlineIsDrawnBehindItsLetters) {
+    SoftwareFrame frame(kWidth, kHeight);
+    ASSERT_TRUE(frame.IsOpen());
+    GameObject* canvas = MakeCanvas();
+    MakeStretched("Bg", canvas)->AddComponent<Image>()->SetColor(Color(0, 0, 1, 1));
+    auto addText = [&](const char* name, float y, std::shared_ptr<const Font> font) {
+        Text* t = MakeNode(name, canvas, {0, y}, {200, 80})->AddComponent<Text>();
+        t->SetFontSize(48);
+        t->SetAlignment(TextAnchor::MiddleCenter);
+        t->SetText("伤害");
+        t->SetFont(std::move(font));
+    };
+    Paths::SetAssetRoot(_savedRoot);  // the shipped descriptor, black outline
+    auto outlined = Font::Load("Font/NormalFont");
+    Paths::SetAssetRoot(_dir);
+    ASSERT_NE(outlined, nullptr);
+    ASSERT_TRUE(outlined->HasOutline());
+    addText("Outlined", 100, outlined);
+    addText("Plain", -100, nullptr);
+    StepFrames(1);
+    frame.Draw();
+
+    auto isDark = [](Rgba c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+    auto dark = [&](int cy) {
+        int n = 0;
+        for (int y = cy - 40; y < cy + 40; ++y) {
+            for (int x = kWidth / 2 - 100; x < kWidth / 2 + 100; ++x)
+                n += isDark(frame.PixelAt(x, y));
+        }
+        return n;
+    };
+    EXPECT_GT(dark(kHeight / 2 + 100), 50);
+    EXPECT_EQ(dark(kHeight / 2 - 100), 0);
 }
 
 TEST_F(SoftwareFrameTest, WorldRenderersDrawThroughTheMainCameraByOrderUnderTheUI) {
@@ -207,9 +254,9 @@ TEST_F(SoftwareFrameTest, WorldRenderersDrawThroughTheMainCameraByOrderUnderTheU
     StepFrames(1);
     frame.Draw();
 
-    EXPECT_EQ(At(frame, Centre(20, 0)), kGreen);  // A over B
-    EXPECT_EQ(At(frame, Centre(50, 0)), kRed);    // B alone
-    EXPECT_EQ(At(frame, Centre(45, 0)), kWhite);  // the UI over both
+    EXPECT_EQ(At(frame, Centre(20, 0)), kGreen);      // A over B
+    EXPECT_EQ(At(frame, Centre(50, 0)), kRed);        // B alone
+    EXPECT_EQ(At(frame, Centre(45, 0)), kWhite);      // the UI over both
     EXPECT_EQ(At(frame, Centre(-25, -175)), kGreen);  // lower-left: u 0.5..1, bottom row
     EXPECT_EQ(At(frame, Centre(25, -175)), kRed);     // lower-right: wrapped to u 0..0.5
     EXPECT_EQ(At(frame, Centre(25, -125)), kBlue);    // upper-right: top row, left column
