@@ -4,6 +4,7 @@
 // the outline).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -26,14 +27,22 @@ struct Glyph {
 
 class GlyphCache {
 public:
+    // Texts that scale (a panel growing in) ask for a new size every frame; past this many
+    // glyphs the cache starts over rather than keep every size it ever drew.
+    static constexpr size_t kMaxGlyphs = 8192;
+
     GlyphCache(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
+    // The reference holds until the next Get.
     const Glyph& Get(int face, int pixelSize, FontStyle style, int outline, char32_t cp);
+    size_t Size() const { return _glyphs.size(); }
 
 private:
+    void Clear();
+
     SDL_Renderer* _renderer;
     std::shared_ptr<FontCache> _fonts;
     std::unordered_map<uint64_t, Glyph> _glyphs;

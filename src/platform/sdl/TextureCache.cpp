@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace platform::sdl {
@@ -28,7 +30,23 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     }
     SDL_Texture* uploaded = Upload(*texture);
     _entries.emplace(texture.get(), Entry{texture, uploaded});
+    // Textures made at run time come and go; their entries must not pile up.
+    if (_entries.size() >= _sweepAt) {
+        Sweep();
+        _sweepAt = std::max<size_t>(64, _entries.size() * 2);
+    }
     return uploaded;
+}
+
+void TextureCache::Sweep() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 SDL_Texture* TextureCache::Upload(const Texture& texture) {

@@ -4,6 +4,7 @@
 // failure is logged once.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 
@@ -31,9 +32,12 @@ private:
     };
 
     SDL_Texture* Upload(const Texture& texture);
+    // Drops the entries of textures that no longer exist.
+    void Sweep();
 
     SDL_Renderer* _renderer;
     std::unordered_map<const Texture*, Entry> _entries;
+    size_t _sweepAt = 64;
 };
 
 }  // namespace platform::sdl
