@@ -159,8 +159,12 @@ void AddRadial(Mesh& mesh, const SpriteFrame& f, Rect rect, Vector2 centre, floa
         if (param > 1e-5f && param < span - 1e-5f)
             corners[count++] = {param, c};
     }
-    std::sort(corners, corners + count,
-              [](const Corner& a, const Corner& b) { return a.param < b.param; });
+    // At most four: an insertion sort (std::sort here trips GCC 12's bounds warning).
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && corners[j].param < corners[j - 1].param; --j) {
+            std::swap(corners[j], corners[j - 1]);
+        }
+    }
 
     const int base = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back({centre, UvAt(f, rect, centre)});
