@@ -13,6 +13,7 @@
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/LeakSuppressions.h"
 #include "platform/sdl/MeasurerScope.h"
+#include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TtfTextMeasurer.h"
 
@@ -122,6 +123,8 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
     if (!window.Open(settings.title, !bounded))
         return false;
 
+    // Sound for as long as the window is open; without a device the game plays silently.
+    std::unique_ptr<MixerAudioBackend::Device> audio = MixerAudioBackend::Open();
     auto fonts = std::make_shared<FontCache>();
     auto measurer = std::make_shared<TtfTextMeasurer>(fonts);
     std::unique_ptr<MeasurerScope> scope;
