@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/Battlefield.h"
+#include "battle/BehaviourKind.h"
 #include "battle/BuffGroup.h"
 #include "battle/IBattleView.h"
 #include "battle/IUnit.h"
@@ -100,7 +101,7 @@ private:
 };
 
 // Changes the damage being prepared, as the damage buffs of the game do.
-class ReductionEffect : public IBuffEffect {
+class ReductionEffect : public BehaviourKind<ReductionEffect, IBuffEffect> {
 public:
     void OnTrigger(Battlefield* battle, IUnit*, BuffData*) override {
         battle->DamageInfo().reduction += 5;

@@ -42,6 +42,7 @@ std::string UsageText() {
            "                       address ending in /pre/Android (default: the setting)\n"
            "  --check-content      check the configuration content under the asset root, print\n"
            "                       each broken rule and exit (1 when any is broken)\n"
+           "  --screenshot FILE    with --frames N: draw frame N into a PNG file, no display needed\n"
            "  --help               show this text\n";
 }
 
@@ -119,9 +120,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                             "')");
             }
             r.options.updateServer = v;
+        } else if (arg == "--screenshot") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--screenshot needs a file");
+            r.options.screenshot = v;
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
+    }
+    if (!r.options.help && r.options.screenshot && (!r.options.frames || *r.options.frames < 1)) {
+        return fail("--screenshot needs --frames N with N of 1 or more");
     }
     return r;
 }

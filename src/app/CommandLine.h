@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> assets;
     // The hot-update server for this run ("http://host:port/pre/Android").
     std::optional<std::string> updateServer;
+    // Draw the last of the --frames frames into this PNG file, without a window.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct CommandLineResult {

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
 #include "platform/Paths.h"
 
@@ -18,7 +20,9 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
                      root.string().c_str());
         return 1;
     }
-    const std::vector<ContentIssue> issues = ContentCheck::Run();
+    std::vector<ContentIssue> issues = ContentCheck::Run();
+    for (ContentIssue& issue : BehaviourAssetCheck::Run())
+        issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());
     if (issues.empty()) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -28,16 +30,23 @@
 #include "platform/Scene.h"
 #include "platform/Settings.h"
 #include "platform/TaskScheduler.h"
+#include "platform/Time.h"
 #include "platform/UIRuntime.h"
 #include "screens/battle/BattleScreenTypes.h"
 #include "screens/meta/MetaScreenTypes.h"
 #include "ui/UITypes.h"
+#include "platform/sdl/SoftwareFrame.h"
+#include "platform/sdl/WindowLoop.h"
 
 namespace {
 
 std::atomic<bool> gInterrupted{false};
 
 void OnSignal(int) { gInterrupted = true; }
+
+// The screenshot's screen: the portrait design size.
+constexpr int kScreenshotWidth = 1080;
+constexpr int kScreenshotHeight = 1920;
 
 bool StartPlatform(const CommandLine& options) {
     if (options.assets) platform::Paths::SetAssetRoot(*options.assets);
@@ -54,6 +63,62 @@ bool StartPlatform(const CommandLine& options) {
     }
     platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
     return true;
+}
+
+// The frame loop without a window. Bounded runs go as fast as they can; open-ended ones keep
+// real time.
+void RunHeadless(const CommandLine& options, const std::function<bool()>& afterFrame) {
+    platform::Log::Info("kelvaro: running headless");
+    gInterrupted = false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const bool paced = !options.frames.has_value();
+    const auto step = std::chrono::duration<double>(options.dt);
+    auto next = std::chrono::steady_clock::now();
+    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (gInterrupted || platform::FrameDriver::QuitRequested()) break;
+        platform::FrameDriver::Step(options.dt);
+        if (!afterFrame()) break;
+        if (paced) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+// False when no window could be opened; nothing ran then.
+bool RunWindowed(const CommandLine& options, const std::function<bool()>& afterFrame) {
+    platform::sdl::WindowLoopSettings settings;
+    settings.frames = options.frames;
+    settings.dt = options.dt;
+    if (platform::sdl::WindowLoop::Run(settings, afterFrame)) return true;
+    platform::Log::Warning("kelvaro: no window could be opened; running headless");
+    return false;
+}
+
+// The frames at the fixed step on the default portrait screen, then the last one drawn in
+// software into the file. A frame that cannot be drawn or written exits 1.
+void RunScreenshot(const CommandLine& options, const std::function<bool()>& afterFrame,
+                   int& exitCode) {
+    platform::sdl::SoftwareFrame frame(kScreenshotWidth, kScreenshotHeight);
+    if (!frame.IsOpen()) {
+        exitCode = 1;
+        return;
+    }
+    for (int64_t i = 0; i < *options.frames; ++i) {
+        if (platform::FrameDriver::QuitRequested()) break;
+        platform::FrameDriver::Step(options.dt);
+        if (!afterFrame()) return;
+    }
+    frame.Draw();
+    if (!frame.SavePng(*options.screenshot)) {
+        exitCode = 1;
+        return;
+    }
+    platform::Log::Info("kelvaro: frame " + std::to_string(platform::Time::FrameCount()) +
+                        " drawn into " + options.screenshot->string());
 }
 
 }  // namespace
@@ -92,30 +157,26 @@ int RunGame(const CommandLine& options) {
 int RunGame(const CommandLine& options, StartUpList startUpList) {
     if (!StartPlatform(options)) return 1;
     BuildFirstScene(std::move(startUpList));
-    platform::Log::Info("kelvaro: running headless");
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
-    // Bounded runs go as fast as they can; open-ended ones keep real time.
-    const bool paced = !options.frames.has_value();
-    const auto step = std::chrono::duration<double>(options.dt);
-    auto next = std::chrono::steady_clock::now();
     int exitCode = 0;
-    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (gInterrupted || platform::FrameDriver::QuitRequested()) break;
-        platform::FrameDriver::Step(options.dt);
-        if (Global::StartUpFailed()) {
-            platform::Log::Error("kelvaro: quitting, the start-up failed in " +
-                                 Global::StartUpError());
-            exitCode = 1;
-            break;
-        }
-        if (paced) {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
-            std::this_thread::sleep_until(next);
-        }
+    // After every frame: a failed start-up ends the run with exit code 1.
+    auto afterFrame = [&exitCode]() {
+        if (!Global::StartUpFailed()) return true;
+        platform::Log::Error("kelvaro: quitting, the start-up failed in " +
+                             Global::StartUpError());
+        exitCode = 1;
+        return false;
+    };
+
+    if (options.screenshot) {
+        RunScreenshot(options, afterFrame, exitCode);
+    } else if (!options.headless && platform::sdl::WindowLoop::DisplayNamed() &&
+               RunWindowed(options, afterFrame)) {
+        // The window closed, the frames ran out, or the game asked to quit.
+    } else {
+        RunHeadless(options, afterFrame);
     }
+
     platform::FrameDriver::NotifyQuit();
     platform::TaskScheduler::DestroyAll();
     platform::Scene::DestroyAll();

@@ -1,5 +1,7 @@
 // Runs the game: sets up the platform from the command line, builds the first scene, and drives
-// the frame loop until the frame budget is spent or a quit is asked.
+// the frame loop until the frame budget is spent or a quit is asked: in a window when a display
+// is named and --headless is not given (headless when no window opens), without one otherwise;
+// with --screenshot, the frames run without a window and the last is drawn into the PNG file.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -7,7 +9,8 @@
 #include "core/StartUpList.h"
 
 // The process exit code: 0 after a normal end, 1 when the start-up failed (the failure is logged
-// with the system's name; the systems already added still get the quit notification).
+// with the system's name; the systems already added still get the quit notification) or the
+// screenshot could not be drawn or written.
 int RunGame(const CommandLine& options);
 // The same with another start-up list (tests).
 int RunGame(const CommandLine& options, StartUpList startUpList);

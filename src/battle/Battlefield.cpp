@@ -1,11 +1,13 @@
 #include "battle/Battlefield.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BuffData.h"
 #include "battle/BuffGroup.h"
 #include "battle/IUnit.h"
 #include "battle/ScopedFlag.h"
+#include "battle/SkillGroup.h"
 #include "platform/Log.h"
 
 namespace {
@@ -62,7 +64,15 @@ void Battlefield::OnSecondUpdate(float deltaTime) {
     _secondTimer += deltaTime;
     if (_secondTimer < 1.0f) return;
     _secondTimer = 0.0f;
-    // The enemy camp's ready slot skills are used here once units carry slot skills.
+    for (IUnit* unit : GetUnits(CampType::Enemy)) {
+        ::SkillGroup* group = unit == nullptr ? nullptr : unit->SkillGroup();
+        if (group == nullptr) continue;
+        // A copy: a use may change the slots.
+        const auto skills = group->Skills();
+        for (const std::shared_ptr<SkillData>& skill : skills) {
+            if (skill && !skill->IsInCd()) UseSkill(unit, skill);
+        }
+    }
 }
 
 // --- Units -----------------------------------------------------------------------------------
@@ -119,6 +129,17 @@ void Battlefield::DeadUnit(IUnit* unit) {
     OnTriggerEvent(EventType::Dead, unit);
     RemoveUnit(unit);
     RemoveEquipObjs(unit);
+    if (unit == nullptr) return;
+    // Left behind, the buffs' timers would go on firing for a unit that is gone, fight after fight.
+    if (::BuffGroup* group = unit->BuffGroup()) {
+        // The unit is off the battlefield: its buffs' remove effects report nothing to the view.
+        struct Mute {
+            IBattleView*& view;
+            IBattleView* kept;
+            ~Mute() { view = kept; }
+        } mute{_view, std::exchange(_view, nullptr)};
+        for (const std::shared_ptr<BuffData>& buff : group->Buffs()) group->Remove(buff.get());
+    }
 }
 
 void Battlefield::ClearUnits() {

@@ -1,5 +1,6 @@
 // The root of the battle engine: two camps of units, rounds, the per-frame tick, the engine's event
-// dispatch, unit queries, target selection, the normal-attack road and the damage pipeline.
+// dispatch, unit queries, target selection, the normal-attack road, the damage pipeline, slot and
+// configuration-table skills, and abnormal states.
 //
 // Contract:
 // - Pure logic. Units are seen only through IUnit and are owned by the caller; reports go only to
@@ -19,6 +20,9 @@
 //   the view receives every processed damage and decides.
 // - Nothing raises: refusals give an empty result (results that may be "none" are empty vectors)
 //   and bad input is ignored.
+// - Game time is the engine's clock (BattleClock); the battle timers run only inside the tick.
+// - A unit that dies (DeadUnit) leaves with its buffs: they stop their timers and run their remove
+//   effects, and the view hears nothing of it, since the unit is no longer on the battlefield.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/AbnormalStateType.h"
 #include "battle/AttackDamageType.h"
 #include "battle/AttackInfo.h"
 #include "battle/BattleSearchStateFilter.h"
@@ -35,9 +40,11 @@
 #include "battle/CampType.h"
 #include "battle/DamageInfo.h"
 #include "battle/DamageSource.h"
+#include "battle/DefaultSkillReleaser.h"
 #include "battle/EquipEffectObj.h"
 #include "battle/EventType.h"
 #include "battle/ITargetSelector.h"
+#include "battle/NewSkillInfo.h"
 #include "battle/SelectTargetFilter.h"
 #include "battle/SelectTargetType.h"
 #include "battle/Timer.h"
@@ -46,6 +53,11 @@
 class BuffData;
 class IBattleView;
 class IUnit;
+class SkillData;
+
+namespace QuarnConfig {
+class Skill;
+}
 
 class Battlefield : public ITargetSelector {
 public:
@@ -66,7 +78,8 @@ public:
     // Marks the round ended, drops the waiting damages, then raises RoundEnd on every unit.
     void EndRound();
     void OnUpdate(float deltaTime);
-    // The once-a-second pass of the enemy camp's skills. The tick does not call it.
+    // The once-a-second pass: every ready slot skill of the enemy camp is used, without cost or
+    // checks. The tick does not call it.
     void OnSecondUpdate(float deltaTime);
 
     bool IsStart() const { return _isStart; }
@@ -89,7 +102,8 @@ public:
     // Takes the unit out of its camp and drops its trigger rules (without resetting them); true
     // when it was in its camp.
     bool RemoveUnit(IUnit* unit);
-    // Raises Dead on the unit, removes it, then drops its equipment records.
+    // Raises Dead on the unit, removes it, drops its equipment records, then removes its buffs
+    // without reporting to the view.
     void DeadUnit(IUnit* unit);
     // Clears every unit, then forgets them all.
     void ClearUnits();
@@ -159,6 +173,39 @@ public:
     // Poison: layers per cent of the target's HP_MAX, rounded up, as Buff damage without a source.
     void DamageToxin(IUnit* target, int32_t layers);
 
+    // --- Skills ------------------------------------------------------------------------------
+
+    DefaultSkillReleaser& SkillReleaser() { return _skillReleaser; }
+    // The skill being added; NewSkill buffs may raise its level.
+    NewSkillInfo& NewSkill() { return _newSkill; }
+    // Raises NewSkill on the user, then puts the skill at the level the record now holds into the
+    // slot, unless a slot already holds that id.
+    void AddSkill(IUnit* user, int32_t skillId, int32_t slot, int32_t level);
+    // Refuses, in this order: an empty slot (no tip), cooling down ("技能冷却中"), MP below the
+    // cost ("能量不足"), silence ("沉默中 无法使用技能"), freeze (a log line, no tip). Tips go to
+    // the view unless withOutTips. Otherwise takes the MP and uses the skill.
+    bool TryUseSkill(IUnit* user, int32_t slot, bool withOutTips);
+    // Raises UseSkill, releases the skill and reports it to the view. Checks nothing.
+    void UseSkill(IUnit* user, const std::shared_ptr<SkillData>& skill);
+    // A configuration-table skill: false without a row or effects, or when no trigger passes (after
+    // UseSkill was raised); otherwise reported to the view with the row's passive flag.
+    bool ForceUseSkill(IUnit* user, const QuarnConfig::Skill* row,
+                       const std::vector<IUnit*>& triggerUnits);
+    // A one-off use of a skill at level 1: no cost, no cooldown, no slot.
+    void ForceUseSkill(IUnit* user, int32_t skillId);
+    // Takes off the stats effects a configuration-table skill applied ("{id}_0", "{id}_1", ...).
+    void ForceRemoveSkill(IUnit* user, const QuarnConfig::Skill* row);
+    // One more level for the slot's skill; nothing for an empty slot.
+    void UpgradeSkill(IUnit* user, int32_t slot);
+
+    // --- Abnormal states ---------------------------------------------------------------------
+
+    // Nothing for a dead or immune unit. A unit with the state gains the layers and the duration
+    // (no enter effects, no new expiry) and hears AddSameAbnormal; otherwise the state's buff comes
+    // from its asset with this duration (0: no time limit), the layers, source Skill, and the unit
+    // hears AddNewAbnormal.
+    void AddAbnormalState(AbnormalStateType state, IUnit* unit, float duration, int32_t layers);
+
     // --- Trigger rules -----------------------------------------------------------------------
 
     // Every installed rule of every unit, in installation order.
@@ -202,6 +249,9 @@ private:
     std::vector<::DamageInfo*> _spareDamageRecords;
     std::deque<::DamageInfo*> _waitingDmgQueue;
     bool _isDamaging = false;
+
+    DefaultSkillReleaser _skillReleaser{this};
+    NewSkillInfo _newSkill;
 
     std::vector<std::shared_ptr<TriggerInfo>> _triggers;
     bool _isTriggeringEvent = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/IUnit.h"
+#include "config/CfgBless.h"
+#include "config/ConfigManager.h"
 
 void BuffGroup::AddBuff(const std::shared_ptr<BuffData>& buff) {
     if (!buff) return;
@@ -12,6 +14,45 @@ void BuffGroup::AddBuff(const std::shared_ptr<BuffData>& buff) {
         buff->OnTrigger(buff->User()->Battle());
     }
     _buffs.push_back(buff);
+}
+
+BuffData* BuffGroup::AddBuff(int32_t id, const std::string& name, int32_t layers,
+                             int32_t clashStrategy) {
+    BuffData* buff = Get(id);
+    if (buff == nullptr) {
+        std::shared_ptr<BuffData> created =
+            BuffData::CreateBuff(id, name, _user, BuffSource::Default);
+        if (!created) return nullptr;
+        AddBuff(created);
+        buff = created.get();
+    }
+    return AddBuffClashStrategy(buff, layers, clashStrategy);
+}
+
+BuffData* BuffGroup::AddBuff(int32_t id, int32_t layers, int32_t clashStrategy) {
+    const CfgBless* bless = ConfigManager::GetCfg<CfgBless>(id, false);
+    return AddBuff(id, bless != nullptr ? bless->name : std::string(), layers, clashStrategy);
+}
+
+BuffData* BuffGroup::AddBuffClashStrategy(BuffData* buff, int32_t layers, int32_t clashStrategy) {
+    if (buff == nullptr) return nullptr;
+    if (clashStrategy == kClashReplace) {
+        const int32_t id = buff->Id();
+        const std::string name = buff->Name();
+        Remove(buff);
+        std::shared_ptr<BuffData> created =
+            BuffData::CreateBuff(id, name, _user, BuffSource::Default);
+        if (!created) return nullptr;
+        AddBuff(created);
+        buff = created.get();
+    }
+    buff->SetLayer(buff->Layer() + layers);
+    return buff;
+}
+
+std::shared_ptr<BuffData> BuffGroup::Create(int32_t id, std::string name, IUnit* unit,
+                                            BuffSource source) {
+    return BuffData::CreateBuff(id, std::move(name), BuffConfigData(), unit, source);
 }
 
 bool BuffGroup::Remove(const BuffData* buff) {
@@ -39,4 +80,21 @@ bool BuffGroup::IsAbnormal() const {
     return std::any_of(_buffs.begin(), _buffs.end(), [](const std::shared_ptr<BuffData>& b) {
         return b->Id() > kAbnormalStateIdFloor;
     });
+}
+
+bool BuffGroup::Contains(const BuffData* buff) const {
+    return std::any_of(_buffs.begin(), _buffs.end(),
+                       [buff](const std::shared_ptr<BuffData>& b) { return b.get() == buff; });
+}
+
+void BuffGroup::OnUpdate() {
+    // A nested update (a buff updating its unit) gets a buffer of its own.
+    std::vector<std::shared_ptr<BuffData>> pass;
+    pass.swap(_updatePass);
+    pass.assign(_buffs.begin(), _buffs.end());
+    for (const std::shared_ptr<BuffData>& buff : pass) {
+        if (!buff->IsRemoved() && Contains(buff.get())) buff->OnUpdate();
+    }
+    pass.clear();
+    _updatePass.swap(pass);
 }

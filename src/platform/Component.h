@@ -14,6 +14,7 @@ class GameObject;
 class Graphic;
 class ILayoutController;
 class ILayoutElement;
+class Renderer;
 class Transform;
 
 class Component : public Object {
@@ -32,6 +33,7 @@ public:
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual ILayoutElement* AsLayoutElement() { return nullptr; }
     virtual ILayoutController* AsLayoutController() { return nullptr; }
+    virtual Renderer* AsRenderer() { return nullptr; }
 
     // The component's data fields, for templates and clones; none by default.
     virtual void VisitFields(FieldVisitor& visitor) { (void)visitor; }

@@ -16,7 +16,9 @@
 #include "platform/LayoutElement.h"
 #include "platform/RawImage.h"
 #include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/TextureRenderer.h"
 #include "platform/Toggle.h"
 #include "platform/TypeFactory.h"
 #include "platform/VerticalLayoutGroup.h"
@@ -44,6 +46,8 @@ void RegisterPlatformTypes() {
     F::Register<LayoutElement>("LayoutElement");
     F::Register<AudioSource>("AudioSource");
     F::Register<AudioListener>("AudioListener");
+    F::Register<SpriteRenderer>("SpriteRenderer");
+    F::Register<TextureRenderer>("TextureRenderer");
 }
 
 }  // namespace platform

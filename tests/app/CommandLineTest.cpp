@@ -33,6 +33,12 @@ TEST(CommandLineTest, GoodCommandLines) {
     CommandLineResult check = ParseCommandLine({"--check-content", "--assets", "/opt/a"});
     EXPECT_EQ(check.error, "");
     EXPECT_TRUE(check.options.checkContent);
+
+    CommandLineResult shot = ParseCommandLine({"--screenshot", "out/first.png", "--frames", "3"});
+    ASSERT_EQ(shot.error, "");
+    EXPECT_EQ(shot.options.screenshot->string(), "out/first.png");
+    EXPECT_EQ(ParseCommandLine({"--screenshot=a.png", "--frames=1"}).options.screenshot->string(),
+              "a.png");
 }
 
 TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
@@ -53,6 +59,10 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--fly"}, "unknown option '--fly'"},
         {{"--update-server"}, "--update-server needs"},
         {{"--update-server", "ftp://host/pre/Android"}, "--update-server must be"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        // The screenshot is the last of a bounded run.
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        {{"--screenshot", "a.png", "--frames", "0"}, "--screenshot needs --frames N"},
     };
     for (const Case& c : cases) {
         std::string error = ParseCommandLine(c.args).error;

@@ -34,6 +34,20 @@ void FakeUnit::OnTriggerBattleEvent(const std::string& eventId, const std::vecto
 void FakeUnit::OnUpdate() {
     ++updates;
     if (onUpdate) onUpdate();
+    _buffGroup.OnUpdate();
+}
+
+bool FakeUnit::CheckCondition(const std::string& text, const std::vector<IUnit*>&) {
+    conditionsAsked.push_back(text);
+    return condition ? condition(text) : true;
+}
+
+void FakeUnit::Frozen() {
+    if (_battle != nullptr) _battle->AddAbnormalState(AbnormalStateType::Frozen, this, 1.0f, 0);
+}
+
+void FakeUnit::Vertigo(float seconds, const std::string&) {
+    if (_battle != nullptr) _battle->AddAbnormalState(AbnormalStateType::Vertigo, this, seconds, 0);
 }
 
 int32_t FakeUnit::CalcDamage(float percent) {

@@ -1,6 +1,7 @@
 // A unit for engine tests: a property map with the battle unit's rules (AddProperty never goes
-// below 0, ReBlood heals and raises ReBlood, CalcDamage(percent) is ceil(p * 0.01 * ATTACK)), its
-// own buff and skill groups, and a record of what the engine asked of it.
+// below 0, ReBlood heals and raises ReBlood, CalcDamage(percent) is ceil(p * 0.01 * ATTACK),
+// Frozen and Vertigo give their abnormal states, the update updates the buffs, ResetSkillCd starts
+// every cooldown), its own buff and skill groups, and a record of what the engine asked of it.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,7 @@ public:
     void SetIsFreeAbnormal(bool value) override { _isFreeAbnormal = value; }
     bool IsDead() const override { return GetProperty(Battle::PropertyId::HP) <= 0.0f; }
     int32_t MeleeType() const override { return 0; }
-    int32_t MonsterRoleType() const override { return 0; }
+    int32_t MonsterRoleType() const override { return monsterRoleType; }
     bool IsShield() const override { return _isShield; }
     void SetIsShield(bool value) override { _isShield = value; }
     bool IsIgnoreShield() const override { return false; }
@@ -45,7 +46,8 @@ public:
     void RemoveEffect(const std::string& effectId) override { removedEffects.push_back(effectId); }
     void OnTriggerBattleEvent(const std::string& eventId,
                               const std::vector<IUnit*>& triggerUnits) override;
-    bool CheckCondition(const std::string&, const std::vector<IUnit*>&) override { return true; }
+    bool CheckCondition(const std::string& condition,
+                        const std::vector<IUnit*>& targetUnits) override;
     float GetStatsValue(const std::string&) const override { return 0.0f; }
     void SetStatsValue(const std::string&, float) override {}
 
@@ -56,9 +58,9 @@ public:
     void ReBlood(float amount) override;
     void ReBloodPer(float percent) override;
     void ResetAttackTimer() override {}
-    void ResetSkillCd() override {}
-    void Frozen() override {}
-    void Vertigo(float, const std::string&) override {}
+    void ResetSkillCd() override { _skillGroup.ResetCd(); }
+    void Frozen() override;
+    void Vertigo(float seconds, const std::string& name) override;
     BuffData* Shield(int32_t, const std::string&, float, IBuffEffect*, BuffSource) override {
         return nullptr;
     }
@@ -71,13 +73,17 @@ public:
     std::unordered_map<Battle::PropertyId, float> properties;
     // Replaces the default scaling of CalcDamage(record): round(baseDmg * (1 + additionalPer %)).
     std::function<int32_t(const DamageInfo&)> scaleDamage;
-    // Runs at each OnUpdate.
+    // Runs at each OnUpdate, before the buffs update.
     std::function<void()> onUpdate;
+    // Answers CheckCondition; unset: true.
+    std::function<bool(const std::string&)> condition;
+    int32_t monsterRoleType = 0;
 
     std::vector<EffectCall> effects;
     std::vector<std::string> removedEffects;
     std::vector<float> heals;
     std::vector<std::string> battleEvents;
+    std::vector<std::string> conditionsAsked;
     int updates = 0;
     int clears = 0;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BehaviourKind.h"
 #include "battle/BuffData.h"
 #include "battle/BuffGroup.h"
 #include "battle/EventType.h"
@@ -15,8 +16,8 @@
 
 const char* EventName(EventType event);
 
-// A buff effect made of functions; unset ones do nothing.
-class FnEffect : public IBuffEffect {
+// A buff effect made of functions; unset ones do nothing. Its clones call the same functions.
+class FnEffect : public BehaviourKind<FnEffect, IBuffEffect> {
 public:
     using Fn = std::function<void(Battlefield*, IUnit*, BuffData*)>;
 

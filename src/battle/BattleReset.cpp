@@ -1,0 +1,5 @@
+#include "battle/BattleReset.h"
+
+#include "battle/BehaviourAssets.h"
+
+void ResetBattleForTests() { BehaviourAssets::ResetForTests(); }

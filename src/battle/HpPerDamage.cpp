@@ -1,0 +1,12 @@
+#include "battle/HpPerDamage.h"
+
+#include <cmath>
+
+#include "battle/IUnit.h"
+#include "battle/SkillData.h"
+
+void HpPerDamage::OnDamage(SkillData* data, IUnit* damaged, int32_t& damage) {
+    if (data == nullptr || damaged == nullptr) return;
+    const float hp = damaged->GetProperty(Battle::PropertyId::HP);
+    damage = static_cast<int32_t>(std::floor(data->GetArg() * 0.01f * hp));
+}

@@ -1,0 +1,22 @@
+#include "battle/SkillAbnormalStateEffect.h"
+
+#include "battle/Battlefield.h"
+#include "battle/BehaviourReader.h"
+#include "battle/ISkillReleaser.h"
+#include "battle/SkillData.h"
+
+namespace Battle::Skill::Effect {
+
+void AbnormalStateEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* data) {
+    if (releaser == nullptr || releaser->Battle() == nullptr || data == nullptr) return;
+    const float duration = time > 0 ? 0.0f : data->GetArg();
+    releaser->Battle()->AddAbnormalState(type, target, duration, layer);
+}
+
+void AbnormalStateEffect::Fields(BehaviourReader& reader) {
+    reader.Field("type", type);
+    reader.Field("time", time);
+    reader.Field("layer", layer);
+}
+
+}  // namespace Battle::Skill::Effect
