@@ -176,6 +176,7 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     for (size_t i = s.drawList.size(); i-- > 0;) {
         const UIDrawItem& item = s.drawList[i];
         if (!item.graphic->RaycastTarget() || item.canvas == nullptr) continue;
+        if (item.clipped && !item.clipRect.Contains(screenPosition)) continue;
         const auto* raycaster = item.canvas->GetGameObject().GetComponent<GraphicRaycaster>();
         if (raycaster == nullptr || !raycaster->IsActiveAndEnabled()) continue;
         if (raycaster->IgnoreReversedGraphics()) {

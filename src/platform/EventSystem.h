@@ -4,8 +4,8 @@
 // frames, so handlers see the game time of the last frame).
 //
 // Hit-testing: the graphics under the point, front to back in drawing order (UIDrawList.h), that
-// catch pointer events (raycastTarget) and whose canvas has an enabled GraphicRaycaster; the
-// first is the hit node.
+// catch pointer events (raycastTarget), whose canvas has an enabled GraphicRaycaster and whose
+// masks (RectMask2D.h) leave the point visible; the first is the hit node.
 //
 // Routing, from the hit node up through its ancestors:
 // - Down goes to the nearest node that handles it; that node (or, without one, the nearest

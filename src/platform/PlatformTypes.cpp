@@ -14,7 +14,9 @@
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LayoutElement.h"
+#include "platform/LoopScrollRect.h"
 #include "platform/RawImage.h"
+#include "platform/RectMask2D.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -44,6 +46,8 @@ void RegisterPlatformTypes() {
     F::Register<GridLayoutGroup>("GridLayoutGroup");
     F::Register<ContentSizeFitter>("ContentSizeFitter");
     F::Register<LayoutElement>("LayoutElement");
+    F::Register<RectMask2D>("RectMask2D");
+    F::Register<LoopScrollRect>("LoopScrollRect");
     F::Register<AudioSource>("AudioSource");
     F::Register<AudioListener>("AudioListener");
     F::Register<SpriteRenderer>("SpriteRenderer");

@@ -1,12 +1,14 @@
 #include "platform/UIDrawList.h"
 
-#include <utility>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
@@ -61,9 +63,49 @@ Vector2 ToScreen(const Camera* camera, Vector3 world) {
     return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
 }
 
+void ScreenCorners(const Placement& placement, const Camera* camera,
+                   std::array<Vector2, 4>& out) {
+    const Rect& r = placement.rect;
+    Vector3 corners[4] = {{r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0},
+                          {r.XMax(), r.y, 0}};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 world =
+            placement.position + placement.rotation * Vector3::Scale(placement.scale, corners[i]);
+        out[static_cast<size_t>(i)] = ToScreen(camera, world);
+    }
+}
+
+// What the masks above a node leave visible.
+struct Clip {
+    bool active = false;
+    Rect rect;
+};
+
+Clip Narrow(const Clip& outer, const Placement& placement, const Camera* camera) {
+    std::array<Vector2, 4> c;
+    ScreenCorners(placement, camera, c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (outer.active) {
+        x0 = std::max(x0, outer.rect.x);
+        y0 = std::max(y0, outer.rect.y);
+        x1 = std::min(x1, outer.rect.XMax());
+        y1 = std::min(y1, outer.rect.YMax());
+    }
+    return {true, Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0))};
+}
+
 void Visit(const GameObject& node, const Placement& placement, size_t batch, Camera* camera,
-           Canvas* canvas, Builder& b) {
+           Canvas* canvas, Clip clip, Builder& b) {
     if (!node.ActiveInHierarchy()) return;
+    if (const auto* mask = node.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
+        clip = Narrow(clip, placement, camera);
+    }
     if (Canvas* own = node.GetComponent<Canvas>(); own != nullptr && own->Enabled()) {
         if (own->OverrideSorting() && canvas != nullptr) {
             b.batches.push_back({own->SortingOrder()});
@@ -85,19 +127,14 @@ void Visit(const GameObject& node, const Placement& placement, size_t batch, Cam
         item.worldRotation = placement.rotation;
         item.worldScale = placement.scale;
         item.rect = placement.rect;
-        const Rect& r = placement.rect;
-        Vector3 corners[4] = {{r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0},
-                              {r.XMax(), r.y, 0}};
-        for (int i = 0; i < 4; ++i) {
-            Vector3 world = placement.position +
-                            placement.rotation * Vector3::Scale(placement.scale, corners[i]);
-            item.screenCorners[static_cast<size_t>(i)] = ToScreen(camera, world);
-        }
+        ScreenCorners(placement, camera, item.screenCorners);
+        item.clipped = clip.active;
+        item.clipRect = clip.rect;
         b.items.push_back(item);
         b.itemBatch.push_back(batch);
     }
     for (const auto& child : node.Children()) {
-        Visit(*child, Child(placement, child->GetTransform()), batch, camera, canvas, b);
+        Visit(*child, Child(placement, child->GetTransform()), batch, camera, canvas, clip, b);
     }
 }
 
@@ -115,7 +152,7 @@ void FindRoots(const GameObject& node, Builder& b) {
     p.scale = t.LossyScale();
     if (const RectTransform* rect = node.GetRectTransform()) p.rect = rect->GetRect();
     b.batches.push_back({c->SortingOrder()});
-    Visit(node, p, b.batches.size() - 1, c->EventCamera(), nullptr, b);
+    Visit(node, p, b.batches.size() - 1, c->EventCamera(), nullptr, Clip{}, b);
 }
 
 }  // namespace

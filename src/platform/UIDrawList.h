@@ -8,7 +8,8 @@
 //
 // Each item carries the graphic's world placement and rectangle (in its own space) and its four
 // corners on the screen, in pixels with the origin at the lower-left (bottom-left, top-left,
-// top-right, bottom-right).
+// top-right, bottom-right). An item below an enabled RectMask2D carries the clip rectangle on the
+// screen (the intersection of every mask above it): it is drawn and hit only inside it.
 #pragma once
 
 #include <array>
@@ -35,6 +36,8 @@ struct UIDrawItem {
     Vector3 worldScale;
     Rect rect;
     std::array<Vector2, 4> screenCorners;
+    bool clipped = false;
+    Rect clipRect;  // screen pixels, origin lower-left; empty when the masks do not overlap
 };
 
 class UIDrawList {

@@ -153,6 +153,18 @@ void SceneRenderer::DrawUI(const UIDrawItem& item) {
     const Graphic* g = item.graphic;
     if (g == nullptr || item.rect.width <= 0.0f || item.rect.height <= 0.0f)
         return;
+    if (item.clipped) {
+        const Rect& c = item.clipRect;
+        const int x0 = static_cast<int>(std::lround(c.x));
+        const int x1 = static_cast<int>(std::lround(c.XMax()));
+        // Screen rows run bottom-up, the renderer's top-down.
+        const int top = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - c.YMax()));
+        const int bottom = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - c.y));
+        if (x1 <= x0 || bottom <= top)
+            return;
+        const SDL_Rect clip{x0, top, x1 - x0, bottom - top};
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
     Affine a = UIAffine(item);
     if (const auto* text = dynamic_cast<const Text*>(g)) {
         DrawText(*text, item, a);
@@ -161,6 +173,8 @@ void SceneRenderer::DrawUI(const UIDrawItem& item) {
     } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
         DrawRawImage(*raw, item, a);
     }
+    if (item.clipped)
+        SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item, const Affine& a) {

@@ -9,7 +9,8 @@
 // Images are drawn by type (MeshBuilder.h), raw images and textured quads with repeating texture
 // coordinates, texts glyph by glyph at the pixel size they cover on the screen, in their
 // rich-text run colours, with the font's outline. Every colour is multiplied by the graphic's
-// tint; fully transparent items are skipped.
+// tint; fully transparent items are skipped. An item under a mask (RectMask2D.h) is drawn
+// through the renderer's clip rectangle, whole pixels whose centres lie inside the mask.
 #pragma once
 
 #include <memory>
