@@ -1,5 +1,9 @@
 #include "core/BaseContainer.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "platform/InvalidCastError.h"
 #include "platform/TypeName.h"
 
@@ -37,4 +41,18 @@ void BaseContainer::ClearComps() {
         ObjectPool::Retrieve<BaseComp>(c);
     }
     _comps->clear();
+}
+
+std::shared_ptr<BaseComp> BaseContainer::SharedComp(size_t index) const {
+    if (!_comps || index >= _comps->size()) return nullptr;
+    return (*_comps)[index];
+}
+
+void BaseContainer::SwapComps(size_t index1, size_t index2) {
+    const size_t size = _comps ? _comps->size() : 0;
+    if (index1 >= size || index2 >= size) {
+        throw std::out_of_range("swap of children " + std::to_string(index1) + " and " +
+                                std::to_string(index2) + " in a list of " + std::to_string(size));
+    }
+    std::swap((*_comps)[index1], (*_comps)[index2]);
 }

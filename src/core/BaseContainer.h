@@ -70,6 +70,12 @@ protected:
     // Hands every child back under BaseComp, in list order, then empties the list (kept).
     void ClearComps();
 
+    // The child at index as the list holds it (for a holder that must keep it past ClearComps);
+    // null past the end.
+    std::shared_ptr<BaseComp> SharedComp(size_t index) const;
+    // Swaps two entries of the list; an index outside it raises std::out_of_range.
+    void SwapComps(size_t index1, size_t index2);
+
 private:
     std::optional<std::vector<std::shared_ptr<BaseComp>>> _comps;
 };

@@ -13,6 +13,7 @@
 #include "ui/UIRawImageComp.h"
 #include "ui/UISliderComp.h"
 #include "ui/UITextComp.h"
+#include "ui/UIToggleComp.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -170,4 +171,10 @@ UIDropdownComp* UIBaseComp::AddDropdownComp(GameObject* go, std::function<void(i
     UIDropdownComp* dropdown = AddComp<UIDropdownComp>(go, args);
     if (dropdown != nullptr && onValueChanged) dropdown->onValueChanged = std::move(onValueChanged);
     return dropdown;
+}
+
+UIToggleComp* UIBaseComp::AddToggleComp(std::string_view path, std::function<void(bool)> action) {
+    UIToggleComp* toggle = AddComp<UIToggleComp>(path);
+    if (toggle != nullptr && action) toggle->onValueChanged = std::move(action);
+    return toggle;
 }

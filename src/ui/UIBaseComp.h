@@ -42,6 +42,9 @@ class UIInputFieldComp;
 class UIRawImageComp;
 class UISliderComp;
 class UITextComp;
+class UIToggleComp;
+template <typename TItem, typename TData>
+class UILoopScrollComp;
 
 class UIBaseComp : public BaseContainer {
 public:
@@ -154,6 +157,16 @@ protected:
     UIDropdownComp* AddDropdownComp(platform::GameObject* go,
                                     std::function<void(int)> onValueChanged = nullptr,
                                     const PoolArgs& args = {});
+
+    // A null callback leaves the toggle's onValueChanged as it was.
+    UIToggleComp* AddToggleComp(std::string_view path, std::function<void(bool)> action = nullptr);
+
+    // The items over the recycling scroll view at path (ui/UILoopScrollComp.h).
+    template <typename TItem, typename TData>
+    UILoopScrollComp<TItem, TData>* AddLoopScrollComp(std::string_view path,
+                                                      const PoolArgs& args = {}) {
+        return AddComp<UILoopScrollComp<TItem, TData>>(path, args);
+    }
 
 private:
     template <typename T>

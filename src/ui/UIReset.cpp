@@ -2,10 +2,12 @@
 
 #include "core/CoreReset.h"
 #include "ui/UIConfig.h"
+#include "ui/UIItemPool.h"
 #include "ui/UIRoot.h"
 
 void ResetUIForTests() {
     ResetCoreForTests();
     UIRoot::ResetForTests();
     UIConfig::ResetForTests();
+    UIItemPool::ResetForTests();
 }

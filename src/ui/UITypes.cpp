@@ -24,7 +24,11 @@
 #include "ui/UISliderComp.h"
 #include "ui/UITextComp.h"
 #include "ui/UITipsContentPanel.h"
+#include "ui/UIToggleComp.h"
+#include "ui/UIToggleGroupComp.h"
+#include "ui/UIToggleViewComp.h"
 #include "ui/UIUpDownListener.h"
+#include "ui/UIViewGroupComp.h"
 
 void RegisterUITypes() {
     using Components = platform::TypeFactory<platform::Component>;
@@ -48,6 +52,10 @@ void RegisterUITypes() {
     Pooled::Register<UIInputFieldComp>("UIInputFieldComp");
     Pooled::Register<UIDropdownComp>("UIDropdownComp");
     Pooled::Register<UISliderComp>("UISliderComp");
+    Pooled::Register<UIToggleComp>("UIToggleComp");
+    Pooled::Register<UIToggleGroupComp>("UIToggleGroupComp");
+    Pooled::Register<UIViewGroupComp>("UIViewGroupComp");
+    Pooled::Register<UIToggleViewComp>("UIToggleViewComp");
 
     // The panel table's rows of the generic dialogs; the screens add the others.
     UIConfig::AddPanelConfig<UIMsgBoxPanel>(UIPanelType::MsgBox, UILayer::Top,
