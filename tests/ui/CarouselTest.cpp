@@ -157,7 +157,9 @@ TEST_F(CarouselTest, ChangePageStepsOnePageASlideAndTakesTheLatestTargetDuringAS
     std::vector<int> centres;
     while (c->IsPlayingTween()) {
         StepFrames(1, kDt);
-        if (centres.empty() || centres.back() != c->CenterIndex()) centres.push_back(c->CenterIndex());
+        if (centres.empty() || centres.back() != c->CenterIndex()) {
+            centres.push_back(c->CenterIndex());
+        }
     }
     EXPECT_EQ(centres, (std::vector<int>{0, 1, 2, 3})) << "no wrap through page 4";
     EXPECT_NEAR(Now(), 1.0f / 60 + 0.6f, kDt / 2) << "three slides of 0.2 s";

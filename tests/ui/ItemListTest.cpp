@@ -60,7 +60,9 @@ protected:
 
     static std::vector<bool> Shown(const GameObject* grid) {
         std::vector<bool> shown;
-        for (int i = 0; i < grid->ChildCount(); ++i) shown.push_back(grid->GetChild(i)->ActiveSelf());
+        for (int i = 0; i < grid->ChildCount(); ++i) {
+            shown.push_back(grid->GetChild(i)->ActiveSelf());
+        }
         return shown;
     }
 

@@ -158,8 +158,9 @@ void SceneRenderer::DrawUI(const UIDrawItem& item) {
         const int x0 = static_cast<int>(std::lround(c.x));
         const int x1 = static_cast<int>(std::lround(c.XMax()));
         // Screen rows run bottom-up, the renderer's top-down.
-        const int top = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - c.YMax()));
-        const int bottom = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - c.y));
+        const float height = static_cast<float>(Screen::Height());
+        const int top = static_cast<int>(std::lround(height - c.YMax()));
+        const int bottom = static_cast<int>(std::lround(height - c.y));
         if (x1 <= x0 || bottom <= top)
             return;
         const SDL_Rect clip{x0, top, x1 - x0, bottom - top};
