@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/Animator.h"
 #include "platform/AudioListener.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -14,7 +15,10 @@
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LayoutElement.h"
+#include "platform/MeshRenderer.h"
 #include "platform/RawImage.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -44,6 +48,10 @@ void RegisterPlatformTypes() {
     F::Register<LayoutElement>("LayoutElement");
     F::Register<AudioSource>("AudioSource");
     F::Register<AudioListener>("AudioListener");
+    F::Register<SkeletonGraphic>("SkeletonGraphic");
+    F::Register<SkeletonAnimation>("SkeletonAnimation");
+    F::Register<MeshRenderer>("MeshRenderer");
+    F::Register<Animator>("Animator");
 }
 
 }  // namespace platform
