@@ -46,8 +46,13 @@ TrackEntry* AnimationState::SetAnimation(int32_t trackIndex, std::string_view an
     if (animation == nullptr) return nullptr;
     if (_tracks.size() <= static_cast<size_t>(trackIndex)) _tracks.resize(static_cast<size_t>(trackIndex) + 1);
     auto entry = std::make_shared<TrackEntry>(*animation, trackIndex, loop);
+    Drop(_tracks[static_cast<size_t>(trackIndex)]);
     _tracks[static_cast<size_t>(trackIndex)] = entry;
     return entry.get();
+}
+
+void AnimationState::Drop(const std::shared_ptr<TrackEntry>& entry) {
+    for (TrackEntry* e = entry.get(); e != nullptr; e = e->_next.get()) e->_dropped = true;
 }
 
 TrackEntry* AnimationState::AddAnimation(int32_t trackIndex, std::string_view animationName,
@@ -83,7 +88,13 @@ TrackEntry* AnimationState::GetCurrent(int32_t trackIndex) const {
 
 void AnimationState::ClearTrack(int32_t trackIndex) {
     if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= _tracks.size()) return;
+    Drop(_tracks[static_cast<size_t>(trackIndex)]);
     _tracks[static_cast<size_t>(trackIndex)] = nullptr;
+}
+
+void AnimationState::ClearTracks() {
+    for (const auto& entry : _tracks) Drop(entry);
+    _tracks.clear();
 }
 
 void AnimationState::Update(float delta) {
@@ -150,7 +161,8 @@ void AnimationState::Collect(const std::shared_ptr<TrackEntry>& entry, float las
         animation.CollectEvents(lo, hi, includeStart, _eventScratch);
         bool completed = now >= base + duration && from < base + duration;
         push(completed);
-        includeStart = false;
+        // Each later loop raises its events at time 0 again as it begins.
+        includeStart = true;
         from = base + duration;
         cycle += 1.0f;
         if (from >= now) break;
@@ -162,6 +174,7 @@ void AnimationState::Drain() {
     std::vector<Notice> notices;
     notices.swap(_notices);
     for (const Notice& n : notices) {
+        if (n.entry->_dropped) continue;
         if (n.eventIndex >= 0) {
             const EventData& event = _data->events[static_cast<size_t>(n.eventIndex)];
             std::vector<EventHandler> listeners = _eventListeners;

@@ -7,10 +7,12 @@
 //   end of its current loop); on an empty track it begins after delay seconds. An unknown
 //   animation name is logged and changes nothing (null is returned).
 // - An entry that does not loop holds its last pose when it ends; it stays on its track.
-// - Update raises, in order, the events each entry passes (an event at time 0 once, when the
-//   entry begins) and a completion each time an entry plays through its duration (every loop,
-//   or once). They reach the listeners after the state has advanced, so a listener may set,
-//   queue or clear animations, or drop the state's owner's reference to the state.
+// - Update raises, in order, the events each entry passes (those at time 0 as it begins, and
+//   for a looping entry as each loop begins) and a completion each time an entry plays through
+//   its duration (every loop, or once). They reach the listeners after the state has
+//   advanced, so a listener may set, queue or clear animations, or drop the state's owner's
+//   reference to the state; once a listener has replaced or cleared an entry, what that entry
+//   raised in the same update is not told any more.
 // - Apply: when an entry poses the skeleton for the first time, the skeleton's slots go back to
 //   their setup pose first; track 0 puts the bones back to their setup pose on every Apply.
 // - TimeScale multiplies every delta given to Update; 0 stops the clock.
@@ -46,7 +48,7 @@ public:
                              float delay);
     TrackEntry* GetCurrent(int32_t trackIndex) const;
     void ClearTrack(int32_t trackIndex);
-    void ClearTracks() { _tracks.clear(); }
+    void ClearTracks();
 
     void Update(float delta);
     void Apply(Skeleton& skeleton);
@@ -62,6 +64,7 @@ private:
         int32_t eventIndex = -1;  // -1: a completion
     };
 
+    static void Drop(const std::shared_ptr<TrackEntry>& entry);
     const Animation* Find(std::string_view animationName) const;
     void Advance(size_t trackIndex, float delta);
     void Collect(const std::shared_ptr<TrackEntry>& entry, float last, float now);

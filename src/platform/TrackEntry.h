@@ -42,6 +42,7 @@ private:
     float _startAt = 0.0f;
     bool _begun = false;    // its events at time 0 were raised
     bool _applied = false;  // it has posed the skeleton once
+    bool _dropped = false;  // replaced or cleared: what it raised is no longer told
     std::shared_ptr<TrackEntry> _next;
 };
 

@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/TypeName.h"
 #include "ui/UIButtonComp.h"
+#include "ui/UISkeletonAnimationComp.h"
+#include "ui/UISkeletonComp.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -102,4 +104,12 @@ UIButtonComp* UIBaseComp::AddButtonComp(GameObject* go, std::function<void()> ac
     UIButtonComp* button = AddComp<UIButtonComp>(go, args);
     if (button != nullptr && action) button->onClick = std::move(action);
     return button;
+}
+
+UISkeletonComp* UIBaseComp::AddSkeletonComp(std::string_view path) {
+    return AddComp<UISkeletonComp>(path);
+}
+
+UISkeletonAnimationComp* UIBaseComp::AddSkeletonAnimationComp(std::string_view path) {
+    return AddComp<UISkeletonAnimationComp>(path);
 }

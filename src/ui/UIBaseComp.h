@@ -34,6 +34,8 @@
 #include "platform/Transform.h"
 
 class UIButtonComp;
+class UISkeletonAnimationComp;
+class UISkeletonComp;
 
 class UIBaseComp : public BaseContainer {
 public:
@@ -120,6 +122,8 @@ protected:
                                 const PoolArgs& args = {});
     UIButtonComp* AddButtonComp(platform::GameObject* go, std::function<void()> action = nullptr,
                                 const PoolArgs& args = {});
+    UISkeletonComp* AddSkeletonComp(std::string_view path);
+    UISkeletonAnimationComp* AddSkeletonAnimationComp(std::string_view path);
 
 private:
     template <typename T>

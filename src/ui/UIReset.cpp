@@ -1,9 +1,11 @@
 #include "ui/UIReset.h"
 
 #include "core/CoreReset.h"
+#include "ui/RoleSkeleton.h"
 #include "ui/UIRoot.h"
 
 void ResetUIForTests() {
     ResetCoreForTests();
     UIRoot::ResetForTests();
+    RoleSkeleton::ResetForTests();
 }

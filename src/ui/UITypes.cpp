@@ -4,6 +4,8 @@
 #include "platform/Component.h"
 #include "platform/TypeFactory.h"
 #include "ui/SafeAreaAdapter.h"
+#include "ui/SkeletonAnimationPlayer.h"
+#include "ui/SkeletonGraphicPlayer.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIBaseCompHelper.h"
 #include "ui/UIBaseView.h"
@@ -14,6 +16,8 @@
 #include "ui/UIEnterExitListener.h"
 #include "ui/UILongPressListener.h"
 #include "ui/UIRoot.h"
+#include "ui/UISkeletonAnimationComp.h"
+#include "ui/UISkeletonComp.h"
 #include "ui/UIUpDownListener.h"
 
 void RegisterUITypes() {
@@ -27,9 +31,13 @@ void RegisterUITypes() {
     Components::Register<UIDragOrScrollListener>("UIDragOrScrollListener");
     Components::Register<UIEnterExitListener>("UIEnterExitListener");
     Components::Register<UIUpDownListener>("UIUpDownListener");
+    Components::Register<SkeletonGraphicPlayer>("SkeletonGraphicPlayer");
+    Components::Register<SkeletonAnimationPlayer>("SkeletonAnimationPlayer");
 
     using Pooled = platform::TypeFactory<ObjectPoolItem>;
     Pooled::Register<UIBaseComp>("UIBaseComp");
     Pooled::Register<UIBaseView>("UIBaseView");
     Pooled::Register<UIButtonComp>("UIButtonComp");
+    Pooled::Register<UISkeletonComp>("UISkeletonComp");
+    Pooled::Register<UISkeletonAnimationComp>("UISkeletonAnimationComp");
 }
