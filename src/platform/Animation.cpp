@@ -26,7 +26,9 @@ float Mix(const std::vector<Key>& keys, int i, float time) {
     return span <= 0.0f ? 0.0f : std::clamp((time - k.time) / span, 0.0f, 1.0f);
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
         Bone& bone = boneList[static_cast<size_t>(tl.boneIndex)];
         const BoneData& setup = bone.Data();
         switch (tl.property) {
-            case BoneProperty::Rotate: bone.rotation = setup.rotation + vx; break;
+            case BoneProperty::Rotate:
+                bone.rotation = setup.rotation + vx;
+                break;
             case BoneProperty::Translate:
                 bone.x = setup.x + vx;
                 bone.y = setup.y + vy;

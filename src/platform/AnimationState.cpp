@@ -33,8 +33,8 @@ float TrackEntry::AnimationTime() const {
 const Animation* AnimationState::Find(std::string_view animationName) const {
     const Animation* a = _data->FindAnimation(animationName);
     if (a == nullptr) {
-        Log::Warning("skeleton '" + _data->name + "' has no animation '" + std::string(animationName) +
-                     "'");
+        Log::Warning("skeleton '" + _data->name + "' has no animation '" +
+                     std::string(animationName) + "'");
     }
     return a;
 }
@@ -44,7 +44,9 @@ TrackEntry* AnimationState::SetAnimation(int32_t trackIndex, std::string_view an
     if (trackIndex < 0) return nullptr;
     const Animation* animation = Find(animationName);
     if (animation == nullptr) return nullptr;
-    if (_tracks.size() <= static_cast<size_t>(trackIndex)) _tracks.resize(static_cast<size_t>(trackIndex) + 1);
+    if (_tracks.size() <= static_cast<size_t>(trackIndex)) {
+        _tracks.resize(static_cast<size_t>(trackIndex) + 1);
+    }
     auto entry = std::make_shared<TrackEntry>(*animation, trackIndex, loop);
     Drop(_tracks[static_cast<size_t>(trackIndex)]);
     _tracks[static_cast<size_t>(trackIndex)] = entry;
@@ -61,7 +63,9 @@ TrackEntry* AnimationState::AddAnimation(int32_t trackIndex, std::string_view an
     const Animation* animation = Find(animationName);
     if (animation == nullptr) return nullptr;
     delay = std::max(delay, 0.0f);
-    if (_tracks.size() <= static_cast<size_t>(trackIndex)) _tracks.resize(static_cast<size_t>(trackIndex) + 1);
+    if (_tracks.size() <= static_cast<size_t>(trackIndex)) {
+        _tracks.resize(static_cast<size_t>(trackIndex) + 1);
+    }
     auto entry = std::make_shared<TrackEntry>(*animation, trackIndex, loop);
     std::shared_ptr<TrackEntry>& current = _tracks[static_cast<size_t>(trackIndex)];
     if (current == nullptr) {

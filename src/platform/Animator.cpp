@@ -11,7 +11,9 @@
 
 namespace platform {
 
-int32_t Animator::StringToHash(std::string_view name) { return NameHash(name); }
+int32_t Animator::StringToHash(std::string_view name) {
+    return NameHash(name);
+}
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     return shortNameHash == NameHash(name);
@@ -27,13 +29,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Play(std::string_view stateName, int32_t layer, float normalizedTime) {
     if (layer != 0 || _controller == nullptr) {
-        Log::Warning("animator on '" + GetGameObject().Name() + "': no layer " + std::to_string(layer) +
-                     " to play '" + std::string(stateName) + "' on");
+        Log::Warning("animator on '" + GetGameObject().Name() + "': no layer " +
+                     std::to_string(layer) + " to play '" + std::string(stateName) + "' on");
         return;
     }
     int32_t state = _controller->FindState(stateName);
     if (state < 0) {
-        Log::Warning("animator on '" + GetGameObject().Name() + "': no state '" + std::string(stateName) + "'");
+        Log::Warning("animator on '" + GetGameObject().Name() + "': no state '" +
+                     std::string(stateName) + "'");
         return;
     }
     Enter(state, normalizedTime * _controller->States()[static_cast<size_t>(state)].duration);
@@ -121,7 +124,8 @@ void Animator::Enter(int32_t state, float time) {
 void Animator::Sample() {
     const AnimatorController::State* s = Current();
     if (s == nullptr) return;
-    float t = s->loop && s->duration > 0.0f ? std::fmod(_time, s->duration) : std::min(_time, s->duration);
+    float t = s->loop && s->duration > 0.0f ? std::fmod(_time, s->duration)
+                                            : std::min(_time, s->duration);
     for (size_t i = 0; i < s->curves.size() && i < _targets.size(); ++i) {
         Transform* target = _targets[i].Get();
         if (target == nullptr) continue;
@@ -149,7 +153,9 @@ void Animator::Sample() {
                 target->SetLocalScale(sc);
                 break;
             }
-            case P::Active: target->GetGameObject().SetActive(v >= 0.5f); break;
+            case P::Active:
+                target->GetGameObject().SetActive(v >= 0.5f);
+                break;
         }
     }
 }

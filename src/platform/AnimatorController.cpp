@@ -22,9 +22,9 @@ struct Fault : std::runtime_error {
 bool ParseProperty(std::string_view text, AnimatorController::Property& out) {
     using P = AnimatorController::Property;
     static constexpr std::pair<std::string_view, P> kNames[] = {
-        {"localPosition.x", P::PositionX},     {"localPosition.y", P::PositionY},
+        {"localPosition.x", P::PositionX},    {"localPosition.y", P::PositionY},
         {"localEulerAngles.z", P::RotationZ}, {"localScale.x", P::ScaleX},
-        {"localScale.y", P::ScaleY},           {"active", P::Active}};
+        {"localScale.y", P::ScaleY},          {"active", P::Active}};
     for (const auto& [name, p] : kNames) {
         if (name == text) {
             out = p;
@@ -43,7 +43,9 @@ float NumberOr(const json& obj, const char* key, float fallback, const std::stri
 
 AnimatorController::State ReadState(const json& s) {
     AnimatorController::State state;
-    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) throw Fault("a state needs a \"name\"");
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+        throw Fault("a state needs a \"name\"");
+    }
     state.name = s["name"].get<std::string>();
     state.hash = NameHash(state.name);
     std::string where = "state '" + state.name + "'";
@@ -59,7 +61,9 @@ AnimatorController::State ReadState(const json& s) {
             AnimatorController::Curve curve;
             if (!c.is_object()) throw Fault(where + ": a curve is not an object");
             if (c.contains("path")) {
-                if (!c["path"].is_string()) throw Fault(where + ": a curve's \"path\" is not a text");
+                if (!c["path"].is_string()) {
+                    throw Fault(where + ": a curve's \"path\" is not a text");
+                }
                 curve.path = c["path"].get<std::string>();
             }
             if (!c.contains("property") || !c["property"].is_string() ||
@@ -117,25 +121,35 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     std::shared_ptr<AnimatorController> controller(new AnimatorController());
     controller->_path = std::string(path);
     try {
-        if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_array() || doc["states"].empty()) {
+        if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_array() ||
+            doc["states"].empty()) {
             throw Fault("it needs a \"states\" list");
         }
         std::vector<std::string> nextNames;
         for (const json& s : doc["states"]) {
             State state = ReadState(s);
-            if (controller->FindState(state.name) >= 0) throw Fault("state '" + state.name + "' appears twice");
-            nextNames.push_back(s.contains("next") && s["next"].is_string() ? s["next"].get<std::string>() : "");
+            if (controller->FindState(state.name) >= 0) {
+                throw Fault("state '" + state.name + "' appears twice");
+            }
+            nextNames.push_back(
+                s.contains("next") && s["next"].is_string() ? s["next"].get<std::string>() : "");
             controller->_states.push_back(std::move(state));
         }
         for (size_t i = 0; i < nextNames.size(); ++i) {
             if (nextNames[i].empty()) continue;
             controller->_states[i].next = controller->FindState(nextNames[i]);
-            if (controller->_states[i].next < 0) throw Fault("no state '" + nextNames[i] + "' to follow '" + controller->_states[i].name + "'");
+            if (controller->_states[i].next < 0) {
+                throw Fault("no state '" + nextNames[i] + "' to follow '" +
+                            controller->_states[i].name + "'");
+            }
         }
         if (doc.contains("defaultState")) {
             if (!doc["defaultState"].is_string()) throw Fault("\"defaultState\" is not a name");
-            controller->_defaultState = controller->FindState(doc["defaultState"].get<std::string>());
-            if (controller->_defaultState < 0) throw Fault("no default state '" + doc["defaultState"].get<std::string>() + "'");
+            controller->_defaultState =
+                controller->FindState(doc["defaultState"].get<std::string>());
+            if (controller->_defaultState < 0) {
+                throw Fault("no default state '" + doc["defaultState"].get<std::string>() + "'");
+            }
         }
     } catch (const Fault& f) {
         Log::Warning(where + ": " + f.what());

@@ -93,20 +93,24 @@ std::shared_ptr<Attachment> AttachmentTools::GetRemappedClone(const Attachment& 
         sprite->GetTexture() ? ReadPixels(*sprite->GetTexture()) : std::nullopt;
     PixelRect rect = PixelsOf(*sprite);
     if (!pixels || !Inside(rect, pixels->width, pixels->height)) {
-        Log::Warning("sprite '" + sprite->Name() + "': its pixels cannot be read; it keeps its straight alpha");
+        Log::Warning("sprite '" + sprite->Name() +
+                     "': its pixels cannot be read; it keeps its straight alpha");
         return clone;
     }
     std::vector<uint8_t> out(static_cast<size_t>(rect.width) * rect.height * 4);
     Blit(*pixels, rect, out, rect.width, rect.height, 0, 0);
     for (size_t i = 0; i < out.size(); i += 4) {
         unsigned a = out[i + 3];
-        for (size_t c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
+        for (size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
+        }
     }
     auto texture = Texture::CreateRgba(sprite->Name() + " (premultiplied)", rect.width, rect.height,
                                        std::move(out));
     if (texture == nullptr) return clone;
-    clone->region = Sprite::Create(texture, Rect(0, 0, static_cast<float>(rect.width), static_cast<float>(rect.height)),
-                                   sprite->Pivot(), sprite->Border(), sprite->Name());
+    clone->region = Sprite::Create(
+        texture, Rect(0, 0, static_cast<float>(rect.width), static_cast<float>(rect.height)),
+        sprite->Pivot(), sprite->Border(), sprite->Name());
     clone->premultipliedAlpha = true;
     return clone;
 }
@@ -121,7 +125,9 @@ AttachmentTools::Repacked AttachmentTools::GetRepackedSkin(const Skin& source, s
     std::vector<RectPacker::Size> sizes;
     for (const auto& [key, attachment] : source.GetEntries()) {
         const auto* region = dynamic_cast<const RegionAttachment*>(attachment.get());
-        if (region == nullptr || region->region == nullptr || !region->region->GetTexture()) continue;
+        if (region == nullptr || region->region == nullptr || !region->region->GetTexture()) {
+            continue;
+        }
         PixelRect rect = PixelsOf(*region->region);
         RegionKey k(region->region->GetTexture().get(), rect);
         if (regionIndex.count(k) != 0) continue;
@@ -141,7 +147,9 @@ AttachmentTools::Repacked AttachmentTools::GetRepackedSkin(const Skin& source, s
         auto it = decoded.find(texture.get());
         if (it == decoded.end()) {
             auto image = ReadPixels(*texture);
-            if (!image) throw RepackError("the pixels of texture '" + texture->Path() + "' cannot be read");
+            if (!image) {
+                throw RepackError("the pixels of texture '" + texture->Path() + "' cannot be read");
+            }
             it = decoded.emplace(texture.get(), std::move(*image)).first;
         }
         if (!Inside(rect, it->second.width, it->second.height)) {
@@ -151,8 +159,11 @@ AttachmentTools::Repacked AttachmentTools::GetRepackedSkin(const Skin& source, s
              placement->positions[i].x, placement->positions[i].y);
     }
     Repacked result;
-    result.texture = Texture::CreateRgba(newName, placement->width, placement->height, std::move(pixels));
-    if (result.texture == nullptr) throw RepackError("the atlas of skin '" + newName + "' cannot be made");
+    result.texture =
+        Texture::CreateRgba(newName, placement->width, placement->height, std::move(pixels));
+    if (result.texture == nullptr) {
+        throw RepackError("the atlas of skin '" + newName + "' cannot be made");
+    }
     result.material = materialPropertySource.Clone();
     result.material->SetName(newName);
     result.material->SetMainTexture(result.texture);
@@ -168,10 +179,11 @@ AttachmentTools::Repacked AttachmentTools::GetRepackedSkin(const Skin& source, s
         size_t i = regionIndex.at(RegionKey(sprite.GetTexture().get(), rect));
         const RectPacker::Position& at = placement->positions[i];
         auto copy = std::make_shared<RegionAttachment>(*region);
-        copy->region = Sprite::Create(result.texture,
-                                      Rect(static_cast<float>(at.x), static_cast<float>(at.y),
-                                           static_cast<float>(rect.width), static_cast<float>(rect.height)),
-                                      sprite.Pivot(), sprite.Border(), sprite.Name());
+        copy->region =
+            Sprite::Create(result.texture,
+                           Rect(static_cast<float>(at.x), static_cast<float>(at.y),
+                                static_cast<float>(rect.width), static_cast<float>(rect.height)),
+                           sprite.Pivot(), sprite.Border(), sprite.Name());
         result.skin->SetAttachment(key.first, key.second, std::move(copy));
     }
     return result;

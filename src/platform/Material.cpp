@@ -4,7 +4,9 @@
 
 namespace platform {
 
-int32_t Material::PropertyToID(std::string_view name) { return NameHash(name); }
+int32_t Material::PropertyToID(std::string_view name) {
+    return NameHash(name);
+}
 
 float Material::GetFloat(int32_t id) const {
     auto it = _floats.find(id);

@@ -27,7 +27,9 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::shared_ptr<const Texture>& MainTexture() const { return _mainTexture; }
-    void SetMainTexture(std::shared_ptr<const Texture> texture) { _mainTexture = std::move(texture); }
+    void SetMainTexture(std::shared_ptr<const Texture> texture) {
+        _mainTexture = std::move(texture);
+    }
 
     bool HasFloat(int32_t id) const { return _floats.count(id) != 0; }
     float GetFloat(int32_t id) const;

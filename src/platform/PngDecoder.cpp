@@ -70,11 +70,20 @@ std::optional<PngDecoder::Image> PngDecoder::DecodeRgba(std::string_view bytes) 
                 return std::nullopt;
             }
             switch (colour) {
-                case 0: channels = 1; break;
-                case 2: channels = 3; break;
-                case 4: channels = 2; break;
-                case 6: channels = 4; break;
-                default: return std::nullopt;
+                case 0:
+                    channels = 1;
+                    break;
+                case 2:
+                    channels = 3;
+                    break;
+                case 4:
+                    channels = 2;
+                    break;
+                case 6:
+                    channels = 4;
+                    break;
+                default:
+                    return std::nullopt;
             }
             haveHeader = true;
         } else if (type == "IDAT") {
@@ -104,12 +113,22 @@ std::optional<PngDecoder::Image> PngDecoder::DecodeRgba(std::string_view bytes) 
             int upLeft = x >= bpp ? prev[x - bpp] : 0;
             int add = 0;
             switch (filter) {
-                case 0: break;
-                case 1: add = left; break;
-                case 2: add = up; break;
-                case 3: add = (left + up) / 2; break;
-                case 4: add = Paeth(left, up, upLeft); break;
-                default: return std::nullopt;
+                case 0:
+                    break;
+                case 1:
+                    add = left;
+                    break;
+                case 2:
+                    add = up;
+                    break;
+                case 3:
+                    add = (left + up) / 2;
+                    break;
+                case 4:
+                    add = Paeth(left, up, upLeft);
+                    break;
+                default:
+                    return std::nullopt;
             }
             row[x] = static_cast<uint8_t>(row[x] + add);
         }
@@ -117,10 +136,26 @@ std::optional<PngDecoder::Image> PngDecoder::DecodeRgba(std::string_view bytes) 
             const uint8_t* p = row + x * bpp;
             uint8_t* o = &image.rgba[(y * width + x) * 4];
             switch (channels) {
-                case 1: o[0] = o[1] = o[2] = p[0]; o[3] = 255; break;
-                case 2: o[0] = o[1] = o[2] = p[0]; o[3] = p[1]; break;
-                case 3: o[0] = p[0]; o[1] = p[1]; o[2] = p[2]; o[3] = 255; break;
-                default: o[0] = p[0]; o[1] = p[1]; o[2] = p[2]; o[3] = p[3]; break;
+                case 1:
+                    o[0] = o[1] = o[2] = p[0];
+                    o[3] = 255;
+                    break;
+                case 2:
+                    o[0] = o[1] = o[2] = p[0];
+                    o[3] = p[1];
+                    break;
+                case 3:
+                    o[0] = p[0];
+                    o[1] = p[1];
+                    o[2] = p[2];
+                    o[3] = 255;
+                    break;
+                default:
+                    o[0] = p[0];
+                    o[1] = p[1];
+                    o[2] = p[2];
+                    o[3] = p[3];
+                    break;
             }
         }
         prev.assign(row, row + stride);

@@ -60,7 +60,9 @@ std::shared_ptr<const Attachment> Skeleton::GetAttachment(int32_t slotIndex,
     if (_skin != nullptr) {
         if (auto a = _skin->GetAttachment(slotIndex, attachmentName)) return a;
     }
-    if (_data->defaultSkin != nullptr) return _data->defaultSkin->GetAttachment(slotIndex, attachmentName);
+    if (_data->defaultSkin != nullptr) {
+        return _data->defaultSkin->GetAttachment(slotIndex, attachmentName);
+    }
     return nullptr;
 }
 

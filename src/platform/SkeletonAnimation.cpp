@@ -10,6 +10,8 @@ void SkeletonAnimation::Awake() {
     _instance.Initialize(false);
 }
 
-void SkeletonAnimation::Update() { _instance.Update(Time::DeltaTime()); }
+void SkeletonAnimation::Update() {
+    _instance.Update(Time::DeltaTime());
+}
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/SkeletonDrawList.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -14,7 +14,9 @@
 namespace platform {
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Calls emit(item, skeleton-space corners) for each slot that draws, in draw order.
 template <typename Emit>
@@ -25,7 +27,9 @@ void ForEachQuad(const Skeleton& skeleton, Color figureColor, const Object* figu
     for (int32_t index : skeleton.DrawOrder()) {
         const Slot& slot = slots[static_cast<size_t>(index)];
         const auto* region = dynamic_cast<const RegionAttachment*>(slot.attachment.get());
-        if (region == nullptr || region->region == nullptr || !region->region->GetTexture()) continue;
+        if (region == nullptr || region->region == nullptr || !region->region->GetTexture()) {
+            continue;
+        }
         const Bone& bone = bones[static_cast<size_t>(slot.Data().boneIndex)];
         SkeletonDrawItem item;
         item.figure = figure;
@@ -49,7 +53,8 @@ void FindWorldFigures(const GameObject& node, std::vector<WorldFigure>& out) {
     if (!node.ActiveInHierarchy()) return;
     if (const auto* figure = node.GetComponent<SkeletonAnimation>()) {
         const auto* renderer = node.GetComponent<MeshRenderer>();
-        if (figure->Enabled() && figure->IsValid() && (renderer == nullptr || renderer->Enabled())) {
+        if (figure->Enabled() && figure->IsValid() &&
+            (renderer == nullptr || renderer->Enabled())) {
             out.push_back({figure, renderer == nullptr ? 0 : renderer->SortingOrder()});
         }
     }
@@ -71,7 +76,8 @@ void SkeletonDrawList::AppendGraphic(const UIDrawItem& item, std::vector<Skeleto
         q.sortingOrder = item.sortingOrder;
         for (Vector2& corner : q.corners) {
             Vector3 world = item.worldPosition +
-                            item.worldRotation * Vector3::Scale(item.worldScale, Vector3(corner.x, corner.y, 0.0f));
+                            item.worldRotation *
+                                Vector3::Scale(item.worldScale, Vector3(corner.x, corner.y, 0.0f));
             corner = item.camera ? item.camera->WorldToScreenPoint(world).XY() : world.XY();
         }
         out.push_back(q);
@@ -83,14 +89,19 @@ void SkeletonDrawList::BuildWorld(std::vector<SkeletonDrawItem>& out) {
     std::vector<WorldFigure>& figures = Scratch();
     figures.clear();
     for (const auto& root : Scene::Roots()) FindWorldFigures(*root, figures);
-    std::stable_sort(figures.begin(), figures.end(), [](const WorldFigure& a, const WorldFigure& b) {
-        return a.sortingOrder < b.sortingOrder;
-    });
+    // Few figures: an insertion sort keeps ties in hierarchy order without a buffer.
+    for (size_t i = 1; i < figures.size(); ++i) {
+        for (size_t j = i; j > 0 && figures[j - 1].sortingOrder > figures[j].sortingOrder; --j) {
+            std::swap(figures[j - 1], figures[j]);
+        }
+    }
     for (const WorldFigure& f : figures) {
         const Transform& t = f.figure->GetTransform();
         ForEachQuad(*f.figure->GetSkeleton(), Color::White(), f.figure, [&](SkeletonDrawItem& q) {
             q.sortingOrder = f.sortingOrder;
-            for (Vector2& corner : q.corners) corner = t.TransformPoint(Vector3(corner.x, corner.y, 0.0f)).XY();
+            for (Vector2& corner : q.corners) {
+                corner = t.TransformPoint(Vector3(corner.x, corner.y, 0.0f)).XY();
+            }
             out.push_back(q);
         });
     }

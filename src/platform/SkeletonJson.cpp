@@ -107,7 +107,9 @@ private:
             std::string parent = Text(b, "parent", where, false);
             if (!parent.empty()) {
                 bone.parent = _data->FindBoneIndex(parent);
-                if (bone.parent < 0) throw Fault(where + ": its parent '" + parent + "' comes later or is missing");
+                if (bone.parent < 0) {
+                    throw Fault(where + ": its parent '" + parent + "' comes later or is missing");
+                }
             } else if (!_data->bones.empty()) {
                 throw Fault(where + ": only the first bone may have no parent");
             }
@@ -156,7 +158,9 @@ private:
                 for (const auto& [slotName, attachments] : slots.items()) {
                     int32_t slotIndex = _data->FindSlotIndex(slotName);
                     if (slotIndex < 0) throw Fault(where + ": no slot '" + slotName + "'");
-                    if (!attachments.is_object()) throw Fault(where + ": slot '" + slotName + "' is not an object");
+                    if (!attachments.is_object()) {
+                        throw Fault(where + ": slot '" + slotName + "' is not an object");
+                    }
                     for (const auto& [attachmentName, body] : attachments.items()) {
                         skin->SetAttachment(slotIndex, attachmentName,
                                             ReadRegion(attachmentName, body, where));
@@ -173,12 +177,16 @@ private:
         std::string where = skinWhere + ", attachment '" + name + "'";
         if (!body.is_object()) throw Fault(where + " is not an object");
         std::string type = Text(body, "type", where, false);
-        if (!type.empty() && type != "region") throw Fault(where + ": unknown type \"" + type + "\"");
+        if (!type.empty() && type != "region") {
+            throw Fault(where + ": unknown type \"" + type + "\"");
+        }
         auto a = std::make_shared<RegionAttachment>(name);
         a->path = Text(body, "region", where, false);
         if (a->path.empty()) a->path = name;
         a->region = FindRegion(a->path);
-        if (a->region == nullptr) throw Fault(where + ": no region '" + a->path + "' in the atlases");
+        if (a->region == nullptr) {
+            throw Fault(where + ": no region '" + a->path + "' in the atlases");
+        }
         a->x = Number(body, "x", 0.0f, where);
         a->y = Number(body, "y", 0.0f, where);
         a->rotation = Number(body, "rotation", 0.0f, where);
@@ -193,8 +201,12 @@ private:
     void ReadEvents(const json& list) {
         if (list.is_null()) return;
         for (const json& e : list) {
-            if (!e.is_string() || e.get<std::string>().empty()) throw Fault("an event name is not a text");
-            if (_data->FindEventIndex(e.get<std::string>()) >= 0) throw Fault("event '" + e.get<std::string>() + "' appears twice");
+            if (!e.is_string() || e.get<std::string>().empty()) {
+                throw Fault("an event name is not a text");
+            }
+            if (_data->FindEventIndex(e.get<std::string>()) >= 0) {
+                throw Fault("event '" + e.get<std::string>() + "' appears twice");
+            }
             _data->events.push_back({e.get<std::string>()});
         }
     }

@@ -15,9 +15,13 @@ void Wear(UISkeletonAnimationComp& figure, const std::string& slot, const std::s
 
 }  // namespace
 
-void RoleSkeleton::SetGiftSource(const IGiftPathSource* source) { Source() = source; }
+void RoleSkeleton::SetGiftSource(const IGiftPathSource* source) {
+    Source() = source;
+}
 
-void RoleSkeleton::ResetForTests() { Source() = nullptr; }
+void RoleSkeleton::ResetForTests() {
+    Source() = nullptr;
+}
 
 GiftPaths RoleSkeleton::Gift(int32_t id) {
     const IGiftPathSource* source = Source();
@@ -25,7 +29,8 @@ GiftPaths RoleSkeleton::Gift(int32_t id) {
     return source->GetGiftPaths(id).value_or(GiftPaths{});
 }
 
-void RoleSkeleton::Stature(UISkeletonAnimationComp& figure, int32_t skinId, const std::string& hair) {
+void RoleSkeleton::Stature(UISkeletonAnimationComp& figure, int32_t skinId,
+                           const std::string& hair) {
     std::string body = "UI/DressUp/Body/" + std::to_string(skinId) + "/";
     Wear(figure, "Head", body + "Head");
     Wear(figure, "Body", body + "Body");
@@ -36,7 +41,8 @@ void RoleSkeleton::Stature(UISkeletonAnimationComp& figure, int32_t skinId, cons
     Wear(figure, "Hair", hair);
 }
 
-void RoleSkeleton::ChangeHead(UISkeletonAnimationComp& figure, int32_t id, const std::string& hairs) {
+void RoleSkeleton::ChangeHead(UISkeletonAnimationComp& figure, int32_t id,
+                              const std::string& hairs) {
     if (id > 0) {
         Wear(figure, "TK_Head", Gift(id).iconPath);
         Wear(figure, "Hair", "");

@@ -18,7 +18,9 @@ void SkeletonAnimationPlayer::SetRotate(bool isRotate) {
 }
 
 void SkeletonAnimationPlayer::SetSortingLayer(int32_t layer) {
-    if (platform::MeshRenderer* renderer = _skeletonMeshRenderer.Get()) renderer->SetSortingOrder(layer);
+    if (platform::MeshRenderer* renderer = _skeletonMeshRenderer.Get()) {
+        renderer->SetSortingOrder(layer);
+    }
 }
 
 void SkeletonAnimationPlayer::SetPosition(float x, float y) {
@@ -32,7 +34,8 @@ void SkeletonAnimationPlayer::ChangeShin(const std::string& slot, const std::str
 
 void SkeletonAnimationPlayer::ChangeShin(const std::string& slot, const std::string& attachmentName,
                                          AtlasType atlasType, const std::string& spriteName) {
-    ChangeShin(slot, attachmentName, AssetsManager::GetSprite(AtlasTypeName(atlasType), spriteName));
+    ChangeShin(slot, attachmentName,
+               AssetsManager::GetSprite(AtlasTypeName(atlasType), spriteName));
 }
 
 void SkeletonAnimationPlayer::TakeFigure() {
@@ -99,7 +102,8 @@ void SkeletonAnimationPlayer::ChangeShin(const std::string& slot, const std::str
         original = templateSkin->GetAttachment(slotIndex, attachmentName);
     }
     if (original == nullptr) {
-        platform::Log::Error("skin :" + templateSkinName + " slotIndex :" + std::to_string(slotIndex) +
+        platform::Log::Error("skin :" + templateSkinName +
+                             " slotIndex :" + std::to_string(slotIndex) +
                              " attachmentName :" + attachmentName + " ==》attachment=null");
         return;
     }
@@ -108,7 +112,8 @@ void SkeletonAnimationPlayer::ChangeShin(const std::string& slot, const std::str
         skeleton->SetSkin(_equipsSkin);
         return;
     }
-    auto clone = platform::AttachmentTools::GetRemappedClone(*original, std::move(sprite), applyPma);
+    auto clone =
+        platform::AttachmentTools::GetRemappedClone(*original, std::move(sprite), applyPma);
     _equipsSkin->SetAttachment(slotIndex, attachmentName, clone ? clone : original);
     skeleton->SetSkin(_equipsSkin);
     RefreshAttachments();
@@ -128,14 +133,19 @@ void SkeletonAnimationPlayer::OptimizeSkin() {
     if (skeleton == nullptr) return;
     try {
         _collectedSkin = std::make_shared<Skin>("Collected skin");
-        if (_skeletonData->defaultSkin != nullptr) _collectedSkin->CopySkin(*_skeletonData->defaultSkin);
+        if (_skeletonData->defaultSkin != nullptr) {
+            _collectedSkin->CopySkin(*_skeletonData->defaultSkin);
+        }
         _collectedSkin->CopySkin(*_equipsSkin);
         _runtimeMaterial = nullptr;
         _runtimeAtlas = nullptr;
-        if (_sourceMaterial == nullptr) throw std::runtime_error("the skeleton has no atlas material");
+        if (_sourceMaterial == nullptr) {
+            throw std::runtime_error("the skeleton has no atlas material");
+        }
         auto repacked = platform::AttachmentTools::GetRepackedSkin(
             *_collectedSkin, "Repacked skin", *_sourceMaterial,
-            platform::AttachmentTools::kDefaultMaxAtlasSize, platform::AttachmentTools::kDefaultPadding);
+            platform::AttachmentTools::kDefaultMaxAtlasSize,
+            platform::AttachmentTools::kDefaultPadding);
         _runtimeMaterial = repacked.material;
         _runtimeAtlas = repacked.texture;
         _collectedSkin->Clear();

@@ -58,8 +58,8 @@ public:
 
     void ChangeShin(const std::string& slot, const std::string& attachmentName,
                     const std::string& path);
-    void ChangeShin(const std::string& slot, const std::string& attachmentName,
-                    AtlasType atlasType, const std::string& spriteName);
+    void ChangeShin(const std::string& slot, const std::string& attachmentName, AtlasType atlasType,
+                    const std::string& spriteName);
 
     // The dress-up state, as the last dress-up left it (null before).
     const std::shared_ptr<platform::Skin>& EquipsSkin() const { return _equipsSkin; }

@@ -5,7 +5,9 @@
 void SkeletonGraphicPlayer::PlayAnimGroup(const std::string& playAnim, const std::string& addAnim,
                                           float delay) {
     PlayAnim(playAnim, false);
-    if (platform::AnimationState* state = CurrentState()) state->AddAnimation(0, addAnim, true, delay);
+    if (platform::AnimationState* state = CurrentState()) {
+        state->AddAnimation(0, addAnim, true, delay);
+    }
 }
 
 void SkeletonGraphicPlayer::TakeFigure() {

@@ -42,7 +42,8 @@ void UISkeletonAnimationComp::ChangeShin(const std::string& slot, const std::str
     }
 }
 
-void UISkeletonAnimationComp::SetSkeletonPlayer(const std::string& path, const std::string& playName,
+void UISkeletonAnimationComp::SetSkeletonPlayer(const std::string& path,
+                                                const std::string& playName,
                                                 const std::string& skin, bool isLoop) {
     SkeletonAnimationPlayer* player = Player();
     if (player == nullptr) return;

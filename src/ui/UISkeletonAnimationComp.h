@@ -33,8 +33,8 @@ public:
     void SetSkin(int32_t skinName);
     void ChangeShin(const std::string& slot, const std::string& attachmentName,
                     const std::string& path);
-    void ChangeShin(const std::string& slot, const std::string& attachmentName,
-                    AtlasType atlasType, const std::string& spriteName);
+    void ChangeShin(const std::string& slot, const std::string& attachmentName, AtlasType atlasType,
+                    const std::string& spriteName);
 
     void SetSkeletonPlayer(const std::string& path, const std::string& playName,
                            const std::string& skin, bool isLoop);

@@ -72,7 +72,9 @@ void UISkeletonComp::SetColor(platform::Color color) {
 }
 
 void UISkeletonComp::SetFillPhase(float value) {
-    if (platform::SkeletonGraphic* graphic = skeleton()) graphic->GetMaterial()->SetFloat(FillPhase, value);
+    if (platform::SkeletonGraphic* graphic = skeleton()) {
+        graphic->GetMaterial()->SetFloat(FillPhase, value);
+    }
 }
 
 platform::Task<> UISkeletonComp::PlayFillPhaseTween(float start, float end, float duration) {
@@ -93,7 +95,8 @@ platform::Task<> UISkeletonComp::PlayFillPhaseTween(float start, float end, floa
         // The node may have gone while this step waited for the frame loop.
         graphic = skeleton();
         if (graphic != nullptr) {
-            _fillPhaseTween = platform::Tweens::FloatTo(end, start, duration * 0.5f, setter, graphic);
+            _fillPhaseTween =
+                platform::Tweens::FloatTo(end, start, duration * 0.5f, setter, graphic);
             completed = co_await platform::WaitForTween(_fillPhaseTween);
             if (alive.expired() || run != _fillPhaseRun) co_return;
         } else {

@@ -64,7 +64,9 @@ public:
         return go == nullptr ? platform::Vector3() : go->GetTransform().Position();
     }
     void SetPosition(float x, float y) {
-        if (platform::GameObject* go = this->gameObject.Get()) go->GetTransform().SetLocalPosition({x, y, 0.0f});
+        if (platform::GameObject* go = this->gameObject.Get()) {
+            go->GetTransform().SetLocalPosition({x, y, 0.0f});
+        }
     }
     void SetPosition(platform::Vector2 position) { SetPosition(position.x, position.y); }
 

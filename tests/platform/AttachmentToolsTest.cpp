@@ -128,7 +128,8 @@ TEST_F(AttachmentToolsTest, ARepackPutsEachRegionOnceIntoOneNewAtlas) {
         ASSERT_NE(a, nullptr) << e.name;
         EXPECT_EQ(a->region->GetTexture(), repacked.texture);
         const Rect& r = a->region->GetRect();
-        EXPECT_EQ(PixelAt(*repacked.texture, static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1), e.colour)
+        EXPECT_EQ(PixelAt(*repacked.texture, static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1),
+                  e.colour)
             << e.name;
     }
     // "hand" and "eye" share region b: it is packed once.
@@ -144,8 +145,10 @@ TEST_F(AttachmentToolsTest, ARepackThatCannotBeMadeRaises) {
     Material source("atlas");
     _assets->Write("Test/Huge.png", testing_png::Solid(1100, 4, 1, 2, 3));
     Skin huge("huge");
-    huge.SetAttachment(0, "body", AttachmentTools::GetRemappedClone(*original, Sprite::Load("Test/Huge"), false));
-    EXPECT_THROW(AttachmentTools::GetRepackedSkin(huge, "Repacked skin", source), AttachmentTools::RepackError);
+    huge.SetAttachment(
+        0, "body", AttachmentTools::GetRemappedClone(*original, Sprite::Load("Test/Huge"), false));
+    EXPECT_THROW(AttachmentTools::GetRepackedSkin(huge, "Repacked skin", source),
+                 AttachmentTools::RepackError);
 
     // A texture known only by its size has no pixels to copy.
     auto blank = Sprite::Create(Texture::Create("blank", 8, 8), Rect(0, 0, 8, 8), {4, 4});

@@ -82,8 +82,8 @@ TEST_F(SkeletonFigureTest, FreezingHoldsThePoseAndStopsTheClock) {
     GameObject* canvas = MakeCanvas();
     SkeletonGraphic* g = MakeGraphic(canvas);
     std::vector<std::string> heard;
-    g->GetAnimationState()->AddEventListener(
-        AnimationState::EventHandler([&](const TrackEntry&, const EventData& e) { heard.push_back(e.name); }));
+    g->GetAnimationState()->AddEventListener(AnimationState::EventHandler(
+        [&](const TrackEntry&, const EventData& e) { heard.push_back(e.name); }));
     g->GetAnimationState()->SetAnimation(0, "wave", true);
     StepSeconds(0.5f);
     const float before = g->GetAnimationState()->GetCurrent(0)->TrackTime();

@@ -24,7 +24,9 @@ struct Recorder {
         state.AddCompleteListener(AnimationState::TrackHandler::Bind<&Recorder::OnComplete>(this));
     }
     void OnEvent(const TrackEntry&, const EventData& e) { heard.push_back(e.name); }
-    void OnComplete(const TrackEntry& entry) { heard.push_back("complete:" + entry.AnimationName()); }
+    void OnComplete(const TrackEntry& entry) {
+        heard.push_back("complete:" + entry.AnimationName());
+    }
 };
 
 void Advance(AnimationState& state, float seconds, float step = 0.05f) {
@@ -41,7 +43,8 @@ TEST_F(SkeletonTest, LoadsOnceAndPosesChildBonesThroughTheirParents) {
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(LoadFigure(), asset);
     ASSERT_EQ(asset->Atlases().size(), 1u);
-    EXPECT_EQ(asset->Atlases()[0].primaryMaterial->MainTexture(), asset->Atlases()[0].atlas->GetTexture());
+    EXPECT_EQ(asset->Atlases()[0].primaryMaterial->MainTexture(),
+              asset->Atlases()[0].atlas->GetTexture());
 
     Skeleton s(asset->GetSkeletonData());
     const Bone& hand = s.Bones()[2];
@@ -67,7 +70,7 @@ TEST_F(SkeletonTest, TimelinesInterpolateStepAndHoldTheirLastKey) {
         float rotation;
         float x;
     } cases[] = {
-        {"wave", 0.5f, 45.0f, 10.0f}, {"wave", 2.0f, 90.0f, 10.0f},  // held after the last key
+        {"wave", 0.5f, 45.0f, 10.0f},    {"wave", 2.0f, 90.0f, 10.0f},  // held after the last key
         {"stepped", 0.49f, 0.0f, 10.0f}, {"stepped", 0.5f, 45.0f, 10.0f},
         {"once", 0.25f, 0.0f, 15.0f},
     };
@@ -105,7 +108,7 @@ TEST_F(SkeletonTest, LoopingPlaysRaiseEveryLoopsEventsAndCompletion) {
     r.Attach(state);
     state.SetAnimation(0, "wave", true);
     Advance(state, 2.5f);
-    std::vector<std::string> expected = {"step", "over", "complete:wave", "step",
+    std::vector<std::string> expected = {"step", "over",          "complete:wave", "step",
                                          "over", "complete:wave", "step"};
     EXPECT_EQ(r.heard, expected);
     EXPECT_NEAR(state.GetCurrent(0)->AnimationTime(), 0.5f, 1e-3f);
@@ -151,7 +154,9 @@ TEST_F(SkeletonTest, ListenersMaySwitchOrClearTheAnimationWhileTheyAreCalled) {
     std::vector<std::string> heard;
     auto onEvent = AnimationState::EventHandler([&](const TrackEntry& entry, const EventData& e) {
         heard.push_back(entry.AnimationName() + ":" + e.name);
-        if (e.name == "over" && entry.AnimationName() == "once") state.SetAnimation(0, "wave", true);
+        if (e.name == "over" && entry.AnimationName() == "once") {
+            state.SetAnimation(0, "wave", true);
+        }
         if (e.name == "over" && entry.AnimationName() == "wave") state.ClearTracks();
     });
     state.AddEventListener(onEvent);
@@ -194,17 +199,27 @@ TEST_F(SkeletonTest, FilesThatDoNotFitAreRejectedWhole) {
         void (*change)(nlohmann::json&);
         const char* message;
     } cases[] = {
-        {"unknown parent", [](nlohmann::json& d) { d["bones"][1]["parent"] = "leg"; }, "parent 'leg'"},
-        {"second root", [](nlohmann::json& d) { d["bones"][1].erase("parent"); }, "only the first bone"},
-        {"slot on no bone", [](nlohmann::json& d) { d["slots"][0]["bone"] = "tail"; }, "no bone 'tail'"},
-        {"missing region", [](nlohmann::json& d) { d["skins"][1]["attachments"]["s_body"]["body"]["region"] = "z"; },
+        {"unknown parent", [](nlohmann::json& d) { d["bones"][1]["parent"] = "leg"; },
+         "parent 'leg'"},
+        {"second root", [](nlohmann::json& d) { d["bones"][1].erase("parent"); },
+         "only the first bone"},
+        {"slot on no bone", [](nlohmann::json& d) { d["slots"][0]["bone"] = "tail"; },
+         "no bone 'tail'"},
+        {"missing region",
+         [](nlohmann::json& d) { d["skins"][1]["attachments"]["s_body"]["body"]["region"] = "z"; },
          "no region 'z'"},
-        {"unknown event", [](nlohmann::json& d) { d["animations"]["once"]["events"][0]["name"] = "boom"; },
+        {"unknown event",
+         [](nlohmann::json& d) { d["animations"]["once"]["events"][0]["name"] = "boom"; },
          "no event 'boom'"},
-        {"number as text", [](nlohmann::json& d) { d["bones"][1]["x"] = "ten"; }, "\"x\" is not a number"},
-        {"unknown timeline", [](nlohmann::json& d) { d["animations"]["wave"]["bones"]["arm"]["shear"] = nlohmann::json::array(); },
+        {"number as text", [](nlohmann::json& d) { d["bones"][1]["x"] = "ten"; },
+         "\"x\" is not a number"},
+        {"unknown timeline",
+         [](nlohmann::json& d) {
+             d["animations"]["wave"]["bones"]["arm"]["shear"] = nlohmann::json::array();
+         },
          "unknown timeline \"shear\""},
-        {"no bones", [](nlohmann::json& d) { d["bones"] = nlohmann::json::array(); }, "at least one bone"},
+        {"no bones", [](nlohmann::json& d) { d["bones"] = nlohmann::json::array(); },
+         "at least one bone"},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = Figure();

@@ -13,8 +13,8 @@
 //               0.5); stepped 1 s (arm 0, then 45 from 0.5); idle 1 s (no keys)
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

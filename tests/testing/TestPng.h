@@ -45,11 +45,20 @@ inline std::string EncodeRgba(int width, int height, const std::vector<uint8_t>&
             int upLeft = (up && x >= 4) ? up[x - 4] : 0;
             int predictor = 0;
             switch (filter) {
-                case 1: predictor = left; break;
-                case 2: predictor = above; break;
-                case 3: predictor = (left + above) / 2; break;
-                case 4: predictor = Paeth(left, above, upLeft); break;
-                default: break;
+                case 1:
+                    predictor = left;
+                    break;
+                case 2:
+                    predictor = above;
+                    break;
+                case 3:
+                    predictor = (left + above) / 2;
+                    break;
+                case 4:
+                    predictor = Paeth(left, above, upLeft);
+                    break;
+                default:
+                    break;
             }
             raw += static_cast<char>(static_cast<uint8_t>(row[x] - predictor));
         }
