@@ -12,6 +12,10 @@
 
 using platform::Skin;
 
+SkeletonAnimationPlayer::~SkeletonAnimationPlayer() {
+    if (_dressUpTimer != 0) Observable::RemoveTimer(_dressUpTimer);
+}
+
 void SkeletonAnimationPlayer::SetRotate(bool isRotate) {
     GetTransform().SetRotation(isRotate ? platform::Quaternion::Euler(0.0f, 180.0f, 0.0f)
                                         : platform::Quaternion::Identity());

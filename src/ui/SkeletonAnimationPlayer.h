@@ -45,6 +45,9 @@ public:
     static constexpr float kDressUpDelay = 0.2f;
     static constexpr const char* kDefaultTemplateSkin = "moren";
 
+    // A player that never woke has no OnDestroy; its pending dress-up still must not fire.
+    ~SkeletonAnimationPlayer() override;
+
     bool applyPma = true;
     std::string templateSkinName;
 

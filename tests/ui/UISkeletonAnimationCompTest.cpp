@@ -167,6 +167,16 @@ TEST_F(UISkeletonAnimationCompTest, DestroyingTheFigureCancelsAPendingDressUp) {
     EXPECT_EQ(Observable::LiveTimerCount(), timers + 1);
     GameObject::DestroyImmediate(&_comp->GetPlayer()->GetGameObject());
     EXPECT_EQ(Observable::LiveTimerCount(), timers);
+
+    // Also for a figure whose node never became active.
+    GameObject* asleep = GameObject::Create("Asleep", _host->gameObject.Get());
+    asleep->SetActive(false);
+    UISkeletonAnimationComp* dormant = _host->AddSkeletonAnimationComp("Asleep");
+    dormant->SetSkeletonPlayer(kRed, "moren", "101", true);
+    EXPECT_TRUE(dormant->IsHasSkeletonData());
+    EXPECT_EQ(Observable::LiveTimerCount(), timers + 1);
+    GameObject::DestroyImmediate(asleep);
+    EXPECT_EQ(Observable::LiveTimerCount(), timers);
     StepSeconds(0.5f);
 }
 
