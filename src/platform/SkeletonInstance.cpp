@@ -39,8 +39,10 @@ void SkeletonInstance::Update(float delta) {
     // Listeners may replace both; keep the ones this update works on alive.
     std::shared_ptr<Skeleton> skeleton = _skeleton;
     std::shared_ptr<AnimationState> state = _state;
+    std::weak_ptr<char> alive = _alive;
     state->Update(delta * timeScale);
-    if (state != _state || skeleton != _skeleton) return;
+    // A listener may also have destroyed the figure (and this) at once.
+    if (alive.expired() || state != _state || skeleton != _skeleton) return;
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
 }

@@ -52,6 +52,7 @@ private:
     std::string _assetPath;
     std::shared_ptr<Skeleton> _skeleton;
     std::shared_ptr<AnimationState> _state;
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 }  // namespace platform

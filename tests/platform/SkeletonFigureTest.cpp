@@ -102,6 +102,23 @@ TEST_F(SkeletonFigureTest, FreezingHoldsThePoseAndStopsTheClock) {
     EXPECT_NEAR(g->GetAnimationState()->GetCurrent(0)->TrackTime(), before + 0.25f, 1e-3f);
 }
 
+TEST_F(SkeletonFigureTest, AListenerMayDestroyTheFigureItHears) {
+    GameObject* canvas = MakeCanvas();
+    SkeletonGraphic* g = MakeGraphic(canvas);
+    GameObject* node = &g->GetGameObject();
+    int heard = 0;
+    g->GetAnimationState()->AddEventListener(
+        AnimationState::EventHandler([&](const TrackEntry&, const EventData& e) {
+            if (e.name != "over") return;
+            ++heard;
+            GameObject::DestroyImmediate(node);
+        }));
+    g->GetAnimationState()->SetAnimation(0, "once", false);
+    StepSeconds(1.0f);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
 TEST_F(SkeletonFigureTest, ATemplateFigureIsLiveFromWakingAndClonesGetTheirOwnSkeleton) {
     auto tpl = NodeTemplate::Parse(R"({"name": "Monster", "rect": {"sizeDelta": [100, 100]},
         "components": [{"type": "SkeletonGraphic", "skeletonDataAsset": "Test/Figure",
