@@ -13,6 +13,8 @@
 #include "ui/UIRawImageComp.h"
 #include "ui/UISliderComp.h"
 #include "ui/UITextComp.h"
+#include "ui/UISkeletonAnimationComp.h"
+#include "ui/UISkeletonComp.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -170,4 +172,12 @@ UIDropdownComp* UIBaseComp::AddDropdownComp(GameObject* go, std::function<void(i
     UIDropdownComp* dropdown = AddComp<UIDropdownComp>(go, args);
     if (dropdown != nullptr && onValueChanged) dropdown->onValueChanged = std::move(onValueChanged);
     return dropdown;
+}
+
+UISkeletonComp* UIBaseComp::AddSkeletonComp(std::string_view path) {
+    return AddComp<UISkeletonComp>(path);
+}
+
+UISkeletonAnimationComp* UIBaseComp::AddSkeletonAnimationComp(std::string_view path) {
+    return AddComp<UISkeletonAnimationComp>(path);
 }

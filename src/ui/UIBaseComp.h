@@ -42,6 +42,8 @@ class UIInputFieldComp;
 class UIRawImageComp;
 class UISliderComp;
 class UITextComp;
+class UISkeletonAnimationComp;
+class UISkeletonComp;
 
 class UIBaseComp : public BaseContainer {
 public:
@@ -154,6 +156,8 @@ protected:
     UIDropdownComp* AddDropdownComp(platform::GameObject* go,
                                     std::function<void(int)> onValueChanged = nullptr,
                                     const PoolArgs& args = {});
+    UISkeletonComp* AddSkeletonComp(std::string_view path);
+    UISkeletonAnimationComp* AddSkeletonAnimationComp(std::string_view path);
 
 private:
     template <typename T>

@@ -2,10 +2,12 @@
 
 #include "core/CoreReset.h"
 #include "ui/UIConfig.h"
+#include "ui/RoleSkeleton.h"
 #include "ui/UIRoot.h"
 
 void ResetUIForTests() {
     ResetCoreForTests();
     UIRoot::ResetForTests();
     UIConfig::ResetForTests();
+    RoleSkeleton::ResetForTests();
 }
