@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Color.h"
 #include "platform/Rect.h"
@@ -17,7 +18,7 @@ class Texture;
 
 struct SkeletonDrawItem {
     const Object* figure = nullptr;  // the SkeletonGraphic or SkeletonAnimation
-    const Texture* texture = nullptr;
+    std::shared_ptr<const Texture> texture;
     // The region in texture pixels, origin at the texture's lower-left corner (as Sprite has
     // it); the front end flips y for image rows that run top to bottom.
     Rect region;

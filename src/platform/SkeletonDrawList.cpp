@@ -33,7 +33,7 @@ void ForEachQuad(const Skeleton& skeleton, Color figureColor, const Object* figu
         const Bone& bone = bones[static_cast<size_t>(slot.Data().boneIndex)];
         SkeletonDrawItem item;
         item.figure = figure;
-        item.texture = region->region->GetTexture().get();
+        item.texture = region->region->GetTexture();
         item.region = region->region->GetRect();
         item.color = Multiply(Multiply(base, slot.color), region->color);
         item.premultipliedAlpha = region->premultipliedAlpha;

@@ -62,7 +62,7 @@ TEST_F(SkeletonFigureTest, AUIFigureDrawsItsSlotsBackToFrontWhereItsNodeIs) {
     ExpectCorners(quads[0], 532, 952, 548, 968);
     ExpectCorners(quads[1], 552, 952, 568, 968);  // on the hand bone, 20 units to the right
     EXPECT_EQ(quads[0].region, Rect(0, 0, 16, 16));
-    EXPECT_EQ(quads[0].texture, LoadFigure()->Atlases()[0].atlas->GetTexture().get());
+    EXPECT_EQ(quads[0].texture, LoadFigure()->Atlases()[0].atlas->GetTexture());
     EXPECT_FLOAT_EQ(quads[0].color.a, 0.5f);
     EXPECT_EQ(quads[0].material, g->GetMaterial().get());
     EXPECT_FALSE(quads[0].premultipliedAlpha);
