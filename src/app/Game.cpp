@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/GameStateSource.h"
+#include "app/GiftPathSource.h"
 #include "app/StartUp.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
@@ -151,6 +152,7 @@ void BuildFirstScene(StartUpList startUpList) {
 
 int RunGame(const CommandLine& options) {
     GameStateSource::Install();
+    GiftPathSource::Install();
     return RunGame(options, MakeStartUpList());
 }
 

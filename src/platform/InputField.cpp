@@ -3,13 +3,14 @@
 #include "platform/EventSystem.h"
 #include "platform/FieldVisitor.h"
 #include "platform/GameObject.h"
+#include "platform/Utf16.h"
 #include "platform/Utf8.h"
 
 namespace platform {
 
 std::string InputField::Limit(std::string text) const {
     if (_characterLimit <= 0) return text;
-    return std::string(Utf8::TruncateUtf16(text, static_cast<size_t>(_characterLimit)));
+    return std::string(Utf16::Prefix(text, static_cast<size_t>(_characterLimit)));
 }
 
 void InputField::SetText(std::string text) {
@@ -77,7 +78,7 @@ void InputField::OnTextInput(std::string_view utf8) {
 void InputField::OnKeyInput(KeyCode key) {
     if (!_focused) return;
     if (key == KeyCode::Backspace && !_text.empty()) {
-        SetText(_text.substr(0, Utf8::DropLast(_text)));
+        SetText(std::string(Utf16::DropLast(_text)));
     } else if (key == KeyCode::Return) {
         DeactivateInputField();
     }

@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/Animator.h"
 #include "platform/AudioListener.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -15,8 +16,11 @@
 #include "platform/InputField.h"
 #include "platform/LayoutElement.h"
 #include "platform/LoopScrollRect.h"
+#include "platform/MeshRenderer.h"
 #include "platform/RawImage.h"
 #include "platform/RectMask2D.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -52,6 +56,10 @@ void RegisterPlatformTypes() {
     F::Register<AudioListener>("AudioListener");
     F::Register<SpriteRenderer>("SpriteRenderer");
     F::Register<TextureRenderer>("TextureRenderer");
+    F::Register<SkeletonGraphic>("SkeletonGraphic");
+    F::Register<SkeletonAnimation>("SkeletonAnimation");
+    F::Register<MeshRenderer>("MeshRenderer");
+    F::Register<Animator>("Animator");
 }
 
 }  // namespace platform

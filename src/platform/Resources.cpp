@@ -17,6 +17,7 @@ constexpr std::array<const char*, 2> kAudio = {".wav", ".ogg"};
 constexpr std::array<const char*, 1> kFont = {".font.json"};
 constexpr std::array<const char*, 1> kSkeleton = {".skel.json"};
 constexpr std::array<const char*, 1> kBehaviour = {".json"};
+constexpr std::array<const char*, 1> kAnimatorController = {".controller.json"};
 
 }  // namespace
 
@@ -30,6 +31,7 @@ std::span<const char* const> Resources::Extensions(ResourceKind kind) {
         case ResourceKind::Font: return kFont;
         case ResourceKind::Skeleton: return kSkeleton;
         case ResourceKind::Behaviour: return kBehaviour;
+        case ResourceKind::AnimatorController: return kAnimatorController;
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class ResourceKind {
     Font,       // .font.json (font descriptor)
     Skeleton,   // .skel.json
     Behaviour,  // .json (skill and buff behaviour assets)
+    AnimatorController,  // .controller.json (states of an animator)
 };
 
 class Resources {

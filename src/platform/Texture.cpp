@@ -39,6 +39,21 @@ std::shared_ptr<const Texture> Texture::Create(std::string name, int32_t width, 
     return texture;
 }
 
+std::shared_ptr<const Texture> Texture::CreateRgba(std::string name, int32_t width, int32_t height,
+                                                   std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Warning("texture '" + name + "': the pixels do not match its size");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_path = std::move(name);
+    texture->_width = width;
+    texture->_height = height;
+    texture->_pixels = std::move(rgba);
+    return texture;
+}
+
 std::shared_ptr<const Texture> Texture::FromPng(std::string name, std::filesystem::path file,
                                                 std::string_view bytes) {
     auto size = PngInfo::ReadSize(bytes);

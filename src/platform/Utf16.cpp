@@ -1,56 +1,10 @@
 #include "platform/Utf16.h"
 
+#include "platform/Utf8.h"
+
 namespace platform {
-namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-}  // namespace
-
-char32_t Utf16::Next(std::string_view utf8, size_t& pos) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    size_t extra = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        ++pos;
-        return Replacement;
-    }
-    if (pos + extra >= utf8.size()) {  // truncated sequence
-        ++pos;
-        return Replacement;
-    }
-    for (size_t i = 1; i <= extra; ++i) {
-        const auto c = static_cast<unsigned char>(utf8[pos + i]);
-        if (!IsContinuation(c)) {
-            ++pos;
-            return Replacement;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return Replacement;
-    }
-    pos += extra + 1;
-    return cp;
-}
+char32_t Utf16::Next(std::string_view utf8, size_t& pos) { return Utf8::Next(utf8, pos); }
 
 size_t Utf16::Length(std::string_view utf8) {
     size_t units = 0;
@@ -80,24 +34,7 @@ std::string_view Utf16::DropLast(std::string_view utf8) {
     return utf8.substr(0, last);
 }
 
-void Utf16::AppendUtf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = Replacement;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void Utf16::AppendUtf8(std::string& out, char32_t cp) { Utf8::Append(out, cp); }
 
 std::u16string Utf16::ToUtf16(std::string_view utf8) {
     std::u16string out;

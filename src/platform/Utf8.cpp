@@ -82,33 +82,6 @@ size_t Utf8::CodePointCount(std::string_view text) {
     return count;
 }
 
-size_t Utf8::Utf16Length(std::string_view text) {
-    size_t units = 0;
-    for (size_t i = 0; i < text.size();) units += Next(text, i) > 0xFFFF ? 2 : 1;
-    return units;
-}
-
-std::string_view Utf8::TruncateUtf16(std::string_view text, size_t maxUtf16) {
-    size_t units = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t at = i;
-        size_t add = Next(text, i) > 0xFFFF ? 2 : 1;
-        if (units + add > maxUtf16) return text.substr(0, at);
-        units += add;
-    }
-    return text;
-}
-
-size_t Utf8::DropLast(std::string_view text) {
-    size_t last = 0;
-    for (size_t i = 0; i < text.size();) {
-        last = i;
-        Next(text, i);
-    }
-    return last;
-}
-
 bool Utf8::IsFullWidth(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) ||    // hangul jamo
            (c >= 0x2E80 && c <= 0x303E) ||    // CJK radicals, symbols and punctuation

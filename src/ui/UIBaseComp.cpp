@@ -13,6 +13,8 @@
 #include "ui/UIRawImageComp.h"
 #include "ui/UISliderComp.h"
 #include "ui/UITextComp.h"
+#include "ui/UISkeletonAnimationComp.h"
+#include "ui/UISkeletonComp.h"
 #include "ui/UIToggleComp.h"
 
 using platform::GameObject;
@@ -171,6 +173,14 @@ UIDropdownComp* UIBaseComp::AddDropdownComp(GameObject* go, std::function<void(i
     UIDropdownComp* dropdown = AddComp<UIDropdownComp>(go, args);
     if (dropdown != nullptr && onValueChanged) dropdown->onValueChanged = std::move(onValueChanged);
     return dropdown;
+}
+
+UISkeletonComp* UIBaseComp::AddSkeletonComp(std::string_view path) {
+    return AddComp<UISkeletonComp>(path);
+}
+
+UISkeletonAnimationComp* UIBaseComp::AddSkeletonAnimationComp(std::string_view path) {
+    return AddComp<UISkeletonAnimationComp>(path);
 }
 
 UIToggleComp* UIBaseComp::AddToggleComp(std::string_view path, std::function<void(bool)> action) {

@@ -42,6 +42,8 @@ class UIInputFieldComp;
 class UIRawImageComp;
 class UISliderComp;
 class UITextComp;
+class UISkeletonAnimationComp;
+class UISkeletonComp;
 class UIToggleComp;
 template <typename TItem, typename TData>
 class UILoopScrollComp;
@@ -157,6 +159,8 @@ protected:
     UIDropdownComp* AddDropdownComp(platform::GameObject* go,
                                     std::function<void(int)> onValueChanged = nullptr,
                                     const PoolArgs& args = {});
+    UISkeletonComp* AddSkeletonComp(std::string_view path);
+    UISkeletonAnimationComp* AddSkeletonAnimationComp(std::string_view path);
 
     // A null callback leaves the toggle's onValueChanged as it was.
     UIToggleComp* AddToggleComp(std::string_view path, std::function<void(bool)> action = nullptr);

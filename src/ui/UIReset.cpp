@@ -1,6 +1,7 @@
 #include "ui/UIReset.h"
 
 #include "core/CoreReset.h"
+#include "ui/RoleSkeleton.h"
 #include "ui/UIConfig.h"
 #include "ui/UIItemPool.h"
 #include "ui/UIRoot.h"
@@ -10,4 +11,5 @@ void ResetUIForTests() {
     UIRoot::ResetForTests();
     UIConfig::ResetForTests();
     UIItemPool::ResetForTests();
+    RoleSkeleton::ResetForTests();
 }

@@ -5,6 +5,8 @@
 #include "platform/TypeFactory.h"
 #include "ui/BlueLightTipsPanel.h"
 #include "ui/SafeAreaAdapter.h"
+#include "ui/SkeletonAnimationPlayer.h"
+#include "ui/SkeletonGraphicPlayer.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIBaseCompHelper.h"
 #include "ui/UIBaseView.h"
@@ -24,6 +26,8 @@
 #include "ui/UISliderComp.h"
 #include "ui/UITextComp.h"
 #include "ui/UITipsContentPanel.h"
+#include "ui/UISkeletonAnimationComp.h"
+#include "ui/UISkeletonComp.h"
 #include "ui/UIToggleComp.h"
 #include "ui/UIToggleGroupComp.h"
 #include "ui/UIToggleViewComp.h"
@@ -41,6 +45,8 @@ void RegisterUITypes() {
     Components::Register<UIDragOrScrollListener>("UIDragOrScrollListener");
     Components::Register<UIEnterExitListener>("UIEnterExitListener");
     Components::Register<UIUpDownListener>("UIUpDownListener");
+    Components::Register<SkeletonGraphicPlayer>("SkeletonGraphicPlayer");
+    Components::Register<SkeletonAnimationPlayer>("SkeletonAnimationPlayer");
 
     using Pooled = platform::TypeFactory<ObjectPoolItem>;
     Pooled::Register<UIBaseComp>("UIBaseComp");
@@ -64,4 +70,6 @@ void RegisterUITypes() {
                                                  "Common/BlueLightTipsPanel");
     UIConfig::AddPanelConfig<UITipsContentPanel>(UIPanelType::TipsContent, UILayer::Top,
                                                  "Common/UITipsContentPanel");
+    Pooled::Register<UISkeletonComp>("UISkeletonComp");
+    Pooled::Register<UISkeletonAnimationComp>("UISkeletonAnimationComp");
 }

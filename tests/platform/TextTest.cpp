@@ -7,6 +7,7 @@
 #include "platform/RichText.h"
 #include "platform/Text.h"
 #include "platform/TextGenerator.h"
+#include "platform/Utf16.h"
 #include "platform/Utf8.h"
 #include "testing/UIFixture.h"
 
@@ -102,10 +103,10 @@ TEST_F(TextTest, RevealingNeverCutsATagOrACharacter) {
 TEST_F(TextTest, TextLengthsCountUtf16UnitsAndNeverSplitACharacter) {
     const std::string s = "a\xF0\x9F\x98\x80\xE4\xB8\xAD";  // a, an emoji, 中
     EXPECT_EQ(Utf8::CodePointCount(s), 3u);
-    EXPECT_EQ(Utf8::Utf16Length(s), 4u);
-    EXPECT_EQ(Utf8::TruncateUtf16(s, 2), "a");
-    EXPECT_EQ(Utf8::TruncateUtf16(s, 3), "a\xF0\x9F\x98\x80");
-    EXPECT_EQ(Utf8::DropLast(s), 5u);
+    EXPECT_EQ(Utf16::Length(s), 4u);
+    EXPECT_EQ(Utf16::Prefix(s, 2), "a");
+    EXPECT_EQ(Utf16::Prefix(s, 3), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf16::DropLast(s).size(), 5u);
     // Broken bytes read as replacement characters, one byte each, and the walk ends.
     const std::string broken = "\xE4\xB8" "x\xFF";
     EXPECT_EQ(Utf8::CodePointCount(broken), 4u);

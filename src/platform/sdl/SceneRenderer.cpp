@@ -9,7 +9,10 @@
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/RawImage.h"
+#include "platform/Material.h"
 #include "platform/Screen.h"
+#include "platform/SkeletonDrawList.h"
+#include "platform/SkeletonGraphic.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/TextureRenderer.h"
@@ -137,6 +140,16 @@ void SceneRenderer::Draw() {
         if (camera == main) {
             for (const WorldDrawItem& item : _world)
                 DrawWorld(item, *camera);
+            // World skeleton figures stand in front of the world's sprites and textures.
+            SkeletonDrawList::BuildWorld(_skeleton);
+            for (const SkeletonDrawItem& quad : _skeleton) {
+                std::array<Vector2, 4> corners;
+                for (size_t i = 0; i < 4; ++i) {
+                    corners[i] = ToRenderer(
+                        camera->WorldToScreenPoint(Vector3(quad.corners[i])).XY());
+                }
+                DrawSkeletonQuad(quad, corners);
+            }
         }
         for (const UIDrawItem& item : _ui) {
             if (item.camera == camera)
@@ -166,13 +179,23 @@ void SceneRenderer::DrawUI(const UIDrawItem& item) {
         const SDL_Rect clip{x0, top, x1 - x0, bottom - top};
         SDL_RenderSetClipRect(_renderer, &clip);
     }
-    Affine a = UIAffine(item);
-    if (const auto* text = dynamic_cast<const Text*>(g)) {
-        DrawText(*text, item, a);
-    } else if (const auto* image = dynamic_cast<const Image*>(g)) {
-        DrawImage(*image, item, a);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
-        DrawRawImage(*raw, item, a);
+    if (dynamic_cast<const SkeletonGraphic*>(g) != nullptr) {
+        _skeleton.clear();
+        SkeletonDrawList::AppendGraphic(item, _skeleton);
+        for (const SkeletonDrawItem& quad : _skeleton) {
+            std::array<Vector2, 4> corners;
+            for (size_t i = 0; i < 4; ++i) corners[i] = ToRenderer(quad.corners[i]);
+            DrawSkeletonQuad(quad, corners);
+        }
+    } else {
+        Affine a = UIAffine(item);
+        if (const auto* text = dynamic_cast<const Text*>(g)) {
+            DrawText(*text, item, a);
+        } else if (const auto* image = dynamic_cast<const Image*>(g)) {
+            DrawImage(*image, item, a);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
+            DrawRawImage(*raw, item, a);
+        }
     }
     if (item.clipped)
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -314,6 +337,47 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item, const Aff
                 }
             }
             lineTop -= line.height;
+        }
+    }
+}
+
+void SceneRenderer::DrawSkeletonQuad(const SkeletonDrawItem& quad,
+                                     const std::array<Vector2, 4>& corners) {
+    if (quad.color.a <= 0.0f || !quad.texture)
+        return;
+    SDL_Texture* texture = _textures->Get(quad.texture);
+    if (texture == nullptr)
+        return;
+    // The hit flash blends the colour toward the fill colour by the fill phase: the picture at
+    // (1 - phase), then its white shape tinted by fill x phase added on top.
+    float phase = 0.0f;
+    Color fill = Color::White();
+    if (quad.material != nullptr) {
+        phase = std::clamp(quad.material->GetFloat("_FillPhase"), 0.0f, 1.0f);
+        fill = quad.material->GetColor(Material::PropertyToID("_FillColor"));
+    }
+    const float w = static_cast<float>(quad.texture->Width());
+    const float h = static_cast<float>(quad.texture->Height());
+    const Rect& r = quad.region;
+    const std::array<Vector2, 4> uv = {Vector2{r.x / w, 1.0f - r.y / h},
+                                       Vector2{r.x / w, 1.0f - r.YMax() / h},
+                                       Vector2{r.XMax() / w, 1.0f - r.YMax() / h},
+                                       Vector2{r.XMax() / w, 1.0f - r.y / h}};
+    auto submit = [&](SDL_Texture* t, Color c) {
+        const SDL_Color sc{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+        SDL_Vertex v[4];
+        for (size_t i = 0; i < 4; ++i) {
+            v[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, sc,
+                              SDL_FPoint{uv[i].x, uv[i].y}};
+        }
+        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(_renderer, t, v, 4, kIndices, 6);
+    };
+    Color base = quad.color;
+    submit(texture, {base.r * (1.0f - phase), base.g * (1.0f - phase), base.b * (1.0f - phase), base.a});
+    if (phase > 0.0f) {
+        if (SDL_Texture* shape = _textures->GetSilhouette(quad.texture)) {
+            submit(shape, {fill.r * phase, fill.g * phase, fill.b * phase, base.a});
         }
     }
 }

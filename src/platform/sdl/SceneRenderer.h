@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include <array>
+
+#include "platform/SkeletonDrawItem.h"
 #include "platform/UIDrawList.h"
 #include "platform/WorldDrawList.h"
 #include "platform/sdl/Mesh.h"
@@ -66,6 +69,8 @@ private:
     void DrawRawImage(const RawImage& image, const UIDrawItem& item, const Affine& a);
     void DrawText(const Text& text, const UIDrawItem& item, const Affine& a);
     void Submit(const Affine& a, SDL_Texture* texture, const Color& color);
+    // corners in the renderer's coordinates, in the item's corner order.
+    void DrawSkeletonQuad(const SkeletonDrawItem& quad, const std::array<Vector2, 4>& corners);
 
     SDL_Renderer* _renderer;
     std::shared_ptr<FontCache> _fonts;
@@ -76,6 +81,7 @@ private:
     // Reused from frame to frame.
     std::vector<UIDrawItem> _ui;
     std::vector<WorldDrawItem> _world;
+    std::vector<SkeletonDrawItem> _skeleton;
     std::vector<Camera*> _cameras;
     Mesh _mesh;
     std::vector<SDL_Vertex> _vertices;

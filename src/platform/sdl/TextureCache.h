@@ -1,7 +1,7 @@
 // The textures of one renderer: each platform texture (Texture.h) decoded from its PNG file with
-// SDL_image on first use and uploaded once. A texture without a file (made at run time) or whose
-// file does not decode has no picture: its items are drawn in their colour alone, and the
-// failure is logged once.
+// SDL_image on first use, or taken from its pixels when it was made at run time, and uploaded
+// once. A texture with neither, or whose file does not decode, has no picture: its items are
+// drawn in their colour alone, and the failure is logged once.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,8 @@ public:
 
     // Null without a picture.
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    // The picture's shape in white with its alpha, drawn additively: the flat fill of a hit flash.
+    SDL_Texture* GetSilhouette(const std::shared_ptr<const Texture>& texture);
 
 private:
     struct Entry {
@@ -32,11 +34,14 @@ private:
     };
 
     SDL_Texture* Upload(const Texture& texture);
+    SDL_Texture* UploadPixels(const Texture& texture);
+    SDL_Texture* UploadSilhouette(const Texture& texture);
     // Drops the entries of textures that no longer exist.
     void Sweep();
 
     SDL_Renderer* _renderer;
     std::unordered_map<const Texture*, Entry> _entries;
+    std::unordered_map<const Texture*, Entry> _silhouettes;
     size_t _sweepAt = 64;
 };
 

@@ -1,0 +1,13 @@
+#include "platform/MeshRenderer.h"
+
+#include "platform/FieldVisitor.h"
+
+namespace platform {
+
+void MeshRenderer::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("enabled", _enabled);
+    visitor.Field("sortingOrder", _sortingOrder);
+    visitor.Field("sortingLayerName", _sortingLayerName);
+}
+
+}  // namespace platform

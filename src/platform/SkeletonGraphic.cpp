@@ -1,0 +1,22 @@
+#include "platform/SkeletonGraphic.h"
+
+#include "platform/FieldVisitor.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+void SkeletonGraphic::SetMaterial(std::shared_ptr<Material> material) {
+    if (material != nullptr) _material = std::move(material);
+}
+
+void SkeletonGraphic::Update() {
+    if (!_freeze) _instance.Update(Time::DeltaTime());
+}
+
+void SkeletonGraphic::VisitFields(FieldVisitor& visitor) {
+    Graphic::VisitFields(visitor);
+    _instance.VisitFields(visitor);
+    visitor.Field("freeze", _freeze);
+}
+
+}  // namespace platform
