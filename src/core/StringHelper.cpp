@@ -8,8 +8,8 @@
 
 #include "core/FormatError.h"
 #include "core/NumberFormat.h"
-#include "core/Sha256.h"
 #include "platform/Log.h"
+#include "platform/Sha256Digest.h"
 #include "platform/Utf16.h"
 
 namespace {
@@ -258,7 +258,7 @@ std::string StringHelper::ToChinese(int64_t num) {
 }
 
 std::string StringHelper::sha256(std::string_view randomString) {
-    return Sha256::HexDigest(randomString);
+    return platform::Sha256Hex(randomString);
 }
 
 std::string StringHelper::ToResPath(std::string_view resName) {
