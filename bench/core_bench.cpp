@@ -5,8 +5,8 @@
 #include "core/CoreReset.h"
 #include "core/ObjectPool.h"
 #include "core/Observable.h"
-#include "platform/FrameDriver.h"
-#include "platform/GameObject.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/Paths.h"
 #include "platform/PlatformReset.h"
 #include "platform/PlatformTypes.h"
-#include "platform/RectTransform.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
-#include "platform/Texture.h"
-#include "platform/UIRuntime.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SoftwareFrame.h"
+#include "platform/tween/UIRuntime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

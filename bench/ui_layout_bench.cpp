@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/ContentSizeFitter.h"
-#include "platform/EventSystem.h"
-#include "platform/FrameDriver.h"
-#include "platform/GameObject.h"
-#include "platform/GraphicRaycaster.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
 #include "platform/PlatformReset.h"
 #include "platform/PlatformTypes.h"
-#include "platform/Text.h"
-#include "platform/UIDrawList.h"
-#include "platform/UIRuntime.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/UIRuntime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace {
 

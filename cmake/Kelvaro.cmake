@@ -34,15 +34,18 @@ function(kelvaro_library name)
     endif()
 endfunction()
 
-# kelvaro_tests(<label> DEPS <libs...>): one GoogleTest executable from every .cpp of the current
-# folder, registered with ctest under <label>.
-function(kelvaro_tests label)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+# kelvaro_tests(<folder> [LABEL <label>] DEPS <libs...>): one GoogleTest executable from every .cpp
+# of the current folder, registered with ctest under <label> (the folder when not given).
+function(kelvaro_tests folder)
+    cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL "${folder}")
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     if(NOT sources)
         return()
     endif()
-    string(REPLACE "/" "_" exe "tests_${label}")
+    string(REPLACE "/" "_" exe "tests_${folder}")
     add_executable(${exe} ${sources})
     target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} kelvaro_testing GTest::gtest GTest::gmock
@@ -50,6 +53,38 @@ function(kelvaro_tests label)
     include(GoogleTest)
     gtest_discover_tests(${exe}
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-        PROPERTIES LABELS "${label}"
+        PROPERTIES LABELS "${ARG_LABEL}"
         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kelvaro_platform_library(<sub> [USES <subs...>] [LIBS <libs...>]): the engine layer's
+# sub-library kelvaro_platform_<sub>, from src/platform/<sub>. USES names every sub-library whose
+# headers it includes, each one declared before it, so the order among them is one way by
+# construction. A build step (cmake/CheckPlatformIncludes.cmake) fails on any include of a
+# sub-library left out of USES, of the umbrella's headers or of a folder above the platform.
+function(kelvaro_platform_library sub)
+    cmake_parse_arguments(ARG "" "" "USES;LIBS" ${ARGN})
+    set(deps)
+    foreach(use IN LISTS ARG_USES)
+        if(NOT TARGET kelvaro_platform_${use})
+            message(FATAL_ERROR "platform/${sub} uses platform/${use}, which is not declared "
+                                "before it: a sub-library may use only those below it")
+        endif()
+        list(APPEND deps kelvaro_platform_${use})
+    endforeach()
+    kelvaro_library(kelvaro_platform_${sub} DEPS ${deps} ${ARG_LIBS})
+
+    file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    string(REPLACE ";" "," uses "${ARG_USES}")
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/includes.checked")
+    set(script "${PROJECT_SOURCE_DIR}/cmake/CheckPlatformIncludes.cmake")
+    add_custom_command(OUTPUT "${stamp}"
+        COMMAND "${CMAKE_COMMAND}" "-DSUB=${sub}" "-DUSES=${uses}"
+                "-DDIR=${CMAKE_CURRENT_SOURCE_DIR}" "-DSTAMP=${stamp}" -P "${script}"
+        DEPENDS ${files} "${script}"
+        COMMENT "Checking the includes of platform/${sub}"
+        VERBATIM)
+    add_custom_target(kelvaro_platform_${sub}_includes DEPENDS "${stamp}")
+    add_dependencies(kelvaro_platform_${sub} kelvaro_platform_${sub}_includes)
 endfunction()

@@ -9,7 +9,7 @@ A location is the file's path without its extension ("UI/Skill/10001"). Its type
 the manifest already there; a new .png becomes a sprite and a new .bytes a model (write
 "texture" by hand for images that raw images show). The version stays as it was (1 at first)
 unless --version is given. An update server's manifest has the same form (see
-src/platform/PackageManifest.h), with "file" naming the file below the server's address.
+src/platform/packages/PackageManifest.h), with "file" naming the file below the server's address.
 Standard library only.
 """
 

@@ -8,7 +8,7 @@
 
 #include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 
 int RunContentCheck(const CommandLine& options, std::FILE* out) {
     if (options.assets)

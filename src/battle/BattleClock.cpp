@@ -1,5 +1,5 @@
 #include "battle/BattleClock.h"
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 float BattleClock::Now() { return static_cast<float>(platform::Time::GameTime() + kOffset); }

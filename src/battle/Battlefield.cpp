@@ -8,7 +8,7 @@
 #include "battle/IUnit.h"
 #include "battle/ScopedFlag.h"
 #include "battle/SkillGroup.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

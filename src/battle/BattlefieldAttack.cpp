@@ -3,7 +3,7 @@
 #include "battle/Battlefield.h"
 #include "battle/BuffGroup.h"
 #include "battle/IUnit.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

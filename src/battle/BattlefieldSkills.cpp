@@ -7,7 +7,7 @@
 #include "battle/SkillGroup.h"
 #include "battle/StatsSkillBase.h"
 #include "config/Skill.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "battle/EnumNames.h"
 #include "config/CfgSkill.h"
 #include "config/ConfigManager.h"
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "battle/BehaviourReader.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleTypes.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void BehaviourKinds::Table::Add(std::string_view kind, Creator create) {
     // A name listed twice is a slip in the list; the first entry stays.

@@ -4,7 +4,7 @@
 
 #include "battle/Battlefield.h"
 #include "battle/BehaviourReader.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Battle::Buff {
 

@@ -9,8 +9,8 @@
 #include "battle/SkillData.h"
 #include "battle/StatsSkillBase.h"
 #include "config/Skill.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 class ITimer {
 public:

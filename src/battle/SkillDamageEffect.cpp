@@ -7,7 +7,7 @@
 #include "battle/ISkillReleaser.h"
 #include "battle/IUnit.h"
 #include "battle/SkillData.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace Battle::Skill::Effect {
 

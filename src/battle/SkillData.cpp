@@ -8,7 +8,7 @@
 #include "battle/IUnit.h"
 #include "config/CfgSkill.h"
 #include "config/ConfigManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 using Battle::PropertyId;
 

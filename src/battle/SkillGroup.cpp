@@ -1,6 +1,6 @@
 #include "battle/SkillGroup.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

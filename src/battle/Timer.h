@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "battle/ITimer.h"
-#include "platform/OrderedMap.h"
+#include "platform/base/OrderedMap.h"
 
 class Timer : public ITimer {
 public:

@@ -10,7 +10,7 @@
 
 #include "config/CfgBase.h"
 #include "config/CfgFieldMap.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 struct CfgGift final : CfgBase {
     static constexpr std::string_view TypeName = "CfgGift";

@@ -21,7 +21,7 @@
 
 #include "config/JsonNode.h"
 #include "config/KeyValuePair.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace CfgValueReader {
 

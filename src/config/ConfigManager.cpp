@@ -7,8 +7,8 @@
 #include "config/ConfigResourceError.h"
 #include "config/ParseJson.h"
 #include "config/Table.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 
 #include "config/CfgBase.h"
 #include "config/CfgType.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 class ConfigManager {
 public:

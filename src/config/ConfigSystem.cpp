@@ -7,7 +7,7 @@
 #include "config/QuarnConfigManager.h"
 #include "config/Tables.h"
 #include "config/TablesUnavailableError.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 using QuarnConfig::Tables;
 

@@ -8,7 +8,7 @@
 #include "config/ConfigResourceError.h"
 #include "config/ParseJson.h"
 #include "config/TablesUnavailableError.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Observable.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/assets/Settings.h"
+#include "platform/base/Log.h"
 
 using platform::Log;
 

@@ -23,7 +23,7 @@
 
 #include "core/BaseSystem.h"
 #include "core/IADSystem.h"
-#include "platform/RewardedVideoSdk.h"
+#include "platform/sdk/RewardedVideoSdk.h"
 
 class ADSystem : public BaseSystem, public IADSystem, public platform::IRewardedVideoListener {
 public:

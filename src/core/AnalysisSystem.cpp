@@ -1,10 +1,10 @@
 #include "core/AnalysisSystem.h"
 
 #include "core/Clock.h"
-#include "platform/AnalyticsSdk.h"
-#include "platform/CrashReporter.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/assets/Settings.h"
+#include "platform/base/Log.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/CrashReporter.h"
 
 using platform::AnalyticsSdk;
 

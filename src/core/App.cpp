@@ -1,8 +1,8 @@
 #include "core/App.h"
 
 #include "core/Global.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // notifications to Global (true on pause, false on resume).
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 class App : public platform::Behaviour {
 public:

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "platform/AssetPackages.h"
-#include "platform/Log.h"
-#include "platform/PackagedFiles.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Settings.h"
+#include "platform/assets/Settings.h"
+#include "platform/base/Log.h"
+#include "platform/base/PlayerPrefs.h"
+#include "platform/packages/AssetPackages.h"
+#include "platform/packages/PackagedFiles.h"
 
 using platform::AssetPackages;
 using platform::Log;

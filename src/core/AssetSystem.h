@@ -23,7 +23,7 @@
 
 #include "core/BaseSystem.h"
 #include "core/IAssetSystem.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 class AssetSystem : public BaseSystem, public IAssetSystem {
 public:

@@ -13,9 +13,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Font.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteAtlas.h"
+#include "platform/assets/Font.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteAtlas.h"
 
 class AssetsManager {
 public:

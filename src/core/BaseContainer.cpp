@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/InvalidCastError.h"
-#include "platform/TypeName.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/TypeName.h"
 
 std::shared_ptr<BaseComp> BaseContainer::AddComp(std::type_index type, const PoolArgs& args) {
     std::shared_ptr<ObjectPoolItem> item = ObjectPool::Get(type, args);

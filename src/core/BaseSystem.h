@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/BaseContainer.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 class BaseSystem : public BaseContainer {
 public:

@@ -1,8 +1,8 @@
 #include "core/ByteHelper.h"
 
 #include "core/FormatError.h"
-#include "platform/Log.h"
-#include "platform/Utf16.h"
+#include "platform/base/Log.h"
+#include "platform/base/Utf16.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/Observable.h"
 #include "core/SoundManager.h"
 #include "core/TextLanguageElement.h"
-#include "platform/Component.h"
-#include "platform/TypeFactory.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/scene/Component.h"
 
 void RegisterCoreTypes() {
     platform::TypeFactory<platform::Component>::Register<Observable>("Observable");

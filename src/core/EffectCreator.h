@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/OrderedMap.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 class EffectCreator : public platform::Behaviour {
 public:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 
 #include "core/EventSignature.h"
 #include "core/EventsType.h"
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 class EventDispatcher {
 public:

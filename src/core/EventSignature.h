@@ -15,7 +15,7 @@
 #include <type_traits>
 
 #include "core/EventsType.h"
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 class ShopData;
 class BagData;

@@ -8,9 +8,9 @@
 
 #include "core/Clock.h"
 #include "core/PngEncoder.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 
 #include "core/PoolNotFoundError.h"
 #include "core/UIHelper.h"
-#include "platform/Log.h"
-#include "platform/OrderedMap.h"
+#include "platform/base/Log.h"
+#include "platform/base/OrderedMap.h"
 
 using platform::GameObject;
 using platform::Log;

@@ -27,11 +27,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/NodeTemplate.h"
-#include "platform/Object.h"
-#include "platform/Transform.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 
 class GameObjectPool : public platform::Behaviour {
 public:

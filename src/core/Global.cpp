@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
+#include "platform/base/Log.h"
+#include "platform/tasks/NextFrame.h"
 
 UISystem* Global::UI = nullptr;
 ConfigSystem* Global::Cfg = nullptr;

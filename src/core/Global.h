@@ -28,8 +28,8 @@
 
 #include "core/BaseSystem.h"
 #include "core/StartUpList.h"
-#include "platform/OrderedMap.h"
-#include "platform/Task.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/tasks/Task.h"
 
 class UISystem;
 class ConfigSystem;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/PackageAssetType.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/packages/PackageAssetType.h"
 
 class IAssetSystem {
 public:

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/MEventArgs.h"
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 class IMEventSystem {
 public:

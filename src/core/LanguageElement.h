@@ -15,8 +15,8 @@
 
 #include "core/ILanguageElement.h"
 #include "core/LanguageManager.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 
 template <typename T>
 class LanguageElement : public platform::Behaviour, public ILanguageElement {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/PlayerPrefs.h"
 
 namespace {
 

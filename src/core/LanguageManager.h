@@ -20,7 +20,7 @@
 #include "core/ILanguageElement.h"
 #include "core/LanguageType.h"
 #include "core/PhraseTable.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 class LanguageManager : public platform::Behaviour {
 public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/InvalidCastError.h"
-#include "platform/TypeFactory.h"
-#include "platform/TypeName.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/base/TypeName.h"
 
 platform::OrderedMap<std::type_index, ObjectPool::Queue>& ObjectPool::Dic() {
     static platform::OrderedMap<std::type_index, Queue> poolDic;

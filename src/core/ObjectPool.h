@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/ObjectPoolItem.h"
-#include "platform/OrderedMap.h"
+#include "platform/base/OrderedMap.h"
 
 class ObjectPool {
 public:

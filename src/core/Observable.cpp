@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Guid.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/base/Guid.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

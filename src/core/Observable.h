@@ -36,10 +36,10 @@
 
 #include "core/SubscriberList.h"
 #include "core/TimerInfo.h"
-#include "platform/Behaviour.h"
-#include "platform/Delegate.h"
-#include "platform/KeyCode.h"
-#include "platform/Vector2.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/KeyCode.h"
 
 class Observable : public platform::Behaviour {
 public:

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 class SortHelper {
 public:

@@ -13,11 +13,11 @@
 
 #include "core/SoundEventType.h"
 #include "core/SoundTrack.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Vector3.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 struct Sound {
     std::shared_ptr<const platform::AudioClip> clip;

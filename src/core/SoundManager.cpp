@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "core/Observable.h"
-#include "platform/Audio.h"
-#include "platform/AudioListener.h"
-#include "platform/FrameDriver.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 
 using platform::AudioClip;
 using platform::AudioSource;

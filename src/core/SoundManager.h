@@ -38,11 +38,11 @@
 
 #include "core/Sound.h"
 #include "core/SoundTrack.h"
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Vector3.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 class SoundManager : public platform::Behaviour {
 public:

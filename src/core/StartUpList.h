@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/SystemEntry.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 struct StartUpList {
     std::vector<std::vector<SystemEntry>> groups;

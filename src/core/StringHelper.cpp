@@ -8,9 +8,9 @@
 
 #include "core/FormatError.h"
 #include "core/NumberFormat.h"
-#include "platform/Log.h"
-#include "platform/Sha256Digest.h"
-#include "platform/Utf16.h"
+#include "platform/base/Log.h"
+#include "platform/base/Sha256Digest.h"
+#include "platform/base/Utf16.h"
 
 namespace {
 

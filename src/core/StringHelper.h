@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/FormatArg.h"
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 class StringHelper {
 public:

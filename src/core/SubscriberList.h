@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 template <typename... Args>
 class SubscriberList {

@@ -9,7 +9,7 @@
 #include <typeindex>
 
 #include "core/BaseSystem.h"
-#include "platform/TypeName.h"
+#include "platform/base/TypeName.h"
 
 struct SystemEntry {
     // For the log.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/LanguageElement.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 class TextLanguageElement : public LanguageElement<platform::Text> {
 public:

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Clock.h"
-#include "platform/Utf16.h"
+#include "platform/base/Utf16.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 struct TimerInfo {
     // Never 0 and never the id of another live timer.

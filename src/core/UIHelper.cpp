@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Graphic.h"
-#include "platform/Image.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 using namespace platform;
 

@@ -4,10 +4,10 @@
 
 #include <typeindex>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 
 class UIHelper {
 public:

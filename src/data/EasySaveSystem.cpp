@@ -1,6 +1,6 @@
 #include "data/EasySaveSystem.h"
 
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 
 namespace GameSystem {
 

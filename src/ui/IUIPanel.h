@@ -8,8 +8,8 @@
 //   background once, right after binding, and DestroyUI ends it.
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "ui/UILayer.h"
 #include "ui/UIPanelType.h"
 

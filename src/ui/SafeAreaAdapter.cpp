@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Observable.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 
 void SafeAreaAdapter::Awake() { Panel = GetGameObject().GetRectTransform(); }
 

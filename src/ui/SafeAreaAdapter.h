@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Object.h"
-#include "platform/Rect.h"
-#include "platform/RectTransform.h"
+#include "platform/base/Rect.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
 
 class SafeAreaAdapter : public platform::Behaviour {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Global.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "ui/UISystem.h"
 
 int SceneBaseCompBase::GetSortingOrder() const {

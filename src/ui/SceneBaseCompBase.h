@@ -5,10 +5,10 @@
 // and disable the behaviour itself. It has no background and nothing to destroy of its own.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "ui/IUIPanel.h"
 #include "ui/UILayer.h"
 #include "ui/UIPanelType.h"

@@ -4,11 +4,11 @@
 
 #include "core/AssetsManager.h"
 #include "core/Observable.h"
-#include "platform/AttachmentTools.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Quaternion.h"
-#include "platform/SkeletonData.h"
+#include "platform/base/Log.h"
+#include "platform/base/Quaternion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/skeleton/AttachmentTools.h"
+#include "platform/skeleton/SkeletonData.h"
 
 using platform::Skin;
 

@@ -30,14 +30,14 @@
 #include <string>
 
 #include "core/AtlasType.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Object.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/Skin.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Material.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/Object.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/Skin.h"
 #include "ui/SkeletonPlayerBase.h"
 
 class SkeletonAnimationPlayer : public SkeletonPlayerBase {

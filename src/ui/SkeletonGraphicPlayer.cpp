@@ -1,6 +1,6 @@
 #include "ui/SkeletonGraphicPlayer.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void SkeletonGraphicPlayer::PlayAnimGroup(const std::string& playAnim, const std::string& addAnim,
                                           float delay) {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/SkeletonGraphic.h"
+#include "platform/scene/Object.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "ui/SkeletonPlayerBase.h"
 
 class SkeletonGraphicPlayer : public SkeletonPlayerBase {

@@ -1,6 +1,6 @@
 #include "ui/SkeletonPlayerBase.h"
 
-#include "platform/SkeletonDataAsset.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 
 using platform::AnimationState;
 

@@ -25,10 +25,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/AnimationState.h"
-#include "platform/Behaviour.h"
-#include "platform/PointerHandlers.h"
-#include "platform/SkeletonInstance.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonInstance.h"
+#include "platform/ui/PointerHandlers.h"
 
 class SkeletonPlayerBase : public platform::Behaviour, public platform::IPointerClickHandler {
 public:

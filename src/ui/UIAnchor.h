@@ -1,7 +1,7 @@
 // The nine anchor points of a layout rectangle, as (x, y) fractions of the parent's rectangle.
 #pragma once
 
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 class UIAnchor {
 public:

@@ -3,18 +3,18 @@
 #include <memory>
 #include <utility>
 
-#include "platform/InvalidCastError.h"
-#include "platform/Log.h"
-#include "platform/TypeName.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
 #include "ui/UIButtonComp.h"
 #include "ui/UIDropdownComp.h"
 #include "ui/UIImageComp.h"
 #include "ui/UIInputFieldComp.h"
 #include "ui/UIRawImageComp.h"
-#include "ui/UISliderComp.h"
-#include "ui/UITextComp.h"
 #include "ui/UISkeletonAnimationComp.h"
 #include "ui/UISkeletonComp.h"
+#include "ui/UISliderComp.h"
+#include "ui/UITextComp.h"
 #include "ui/UIToggleComp.h"
 
 using platform::GameObject;

@@ -29,11 +29,11 @@
 
 #include "core/BaseContainer.h"
 #include "core/ObjectPool.h"
-#include "platform/Delegate.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
+#include "platform/base/Delegate.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
 
 class UIButtonComp;
 class UIDropdownComp;

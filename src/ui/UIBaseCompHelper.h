@@ -2,7 +2,7 @@
 // the game reads it.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 class UIPanel;
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Tweens.h"
+#include "platform/base/Log.h"
+#include "platform/tween/Tweens.h"
 
 void UIBasePanel<void>::TweenScale(platform::RectTransform* item, float scaleValue, float time,
                                    std::function<void()> action) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/RectTransform.h"
+#include "platform/scene/RectTransform.h"
 #include "ui/IUIPanel.h"
 #include "ui/UIPanel.h"
 

@@ -1,8 +1,8 @@
 #include "ui/UIButtonComp.h"
 
 #include "core/UIHelper.h"
-#include "platform/Delegate.h"
-#include "platform/Time.h"
+#include "platform/base/Delegate.h"
+#include "platform/scene/Time.h"
 
 using platform::Button;
 

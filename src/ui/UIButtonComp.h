@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "ui/UIEngineComp.h"
 
 class UIButtonComp : public UIEngineComp<platform::Button> {

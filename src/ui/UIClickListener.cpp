@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/UIHelper.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/UIConfig.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "platform/OrderedMap.h"
-#include "platform/TypeName.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/TypeName.h"
 #include "ui/IUIPanel.h"
 #include "ui/SceneBaseCompBase.h"
 #include "ui/UILayer.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/UIHelper.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void UIDragListener::Get(platform::GameObject* go, Callback onStartDrag, Callback onDrag,
                          Callback onEndDrag, Callback onDrop) {

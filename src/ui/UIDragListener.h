@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/PointerHandlers.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/PointerHandlers.h"
 
 class UIDragListener : public platform::Behaviour,
                        public platform::IBeginDragHandler,

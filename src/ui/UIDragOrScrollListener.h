@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/PointerHandlers.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/PointerHandlers.h"
 
 class UIDragOrScrollListener : public platform::Behaviour,
                                public platform::IBeginDragHandler,

@@ -1,6 +1,6 @@
 #include "ui/UIDropdownComp.h"
 
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 using platform::Dropdown;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dropdown.h"
+#include "platform/ui/Dropdown.h"
 #include "ui/UIEngineComp.h"
 
 class UIDropdownComp : public UIEngineComp<platform::Dropdown> {

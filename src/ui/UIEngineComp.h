@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/TypeName.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/Object.h"
 #include "ui/UIBaseComp.h"
 
 template <typename T>

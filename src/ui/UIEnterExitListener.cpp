@@ -4,7 +4,7 @@
 
 #include "core/Observable.h"
 #include "core/UIHelper.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 UIEnterExitListener* UIEnterExitListener::Get(platform::GameObject* go, Callback onEnter,
                                               Callback onExit, float delay) {

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/PointerEventData.h"
-#include "platform/PointerHandlers.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerHandlers.h"
 
 class UIEnterExitListener : public platform::Behaviour,
                             public platform::IPointerEnterHandler,

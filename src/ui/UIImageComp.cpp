@@ -5,9 +5,9 @@
 #include "core/AssetSystem.h"
 #include "core/AssetsManager.h"
 #include "core/Global.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Tweens.h"
+#include "platform/base/Log.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/Tweens.h"
 
 using platform::Color;
 using platform::Image;

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "core/AtlasType.h"
-#include "platform/Color.h"
-#include "platform/Image.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Sprite.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 #include "ui/UIEngineComp.h"
 
 class UIImageComp : public UIEngineComp<platform::Image> {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 using platform::InputField;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/InputField.h"
+#include "platform/ui/InputField.h"
 #include "ui/UIEngineComp.h"
 
 class UIInputFieldComp : public UIEngineComp<platform::InputField> {

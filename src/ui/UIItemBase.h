@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "core/UIHelper.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIButtonComp.h"
 

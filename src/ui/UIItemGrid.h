@@ -27,10 +27,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/InvalidCastError.h"
-#include "platform/Log.h"
-#include "platform/TypeName.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/GameObject.h"
 #include "ui/ItemDataNull.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIItemBase.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/GameObjectPool.h"
-#include "platform/GameObject.h"
-#include "platform/OrderedMap.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/scene/GameObject.h"
 
 using platform::GameObject;
 using platform::Transform;

@@ -25,8 +25,8 @@
 #include <string>
 
 #include "core/ObjectPool.h"
-#include "platform/InvalidCastError.h"
-#include "platform/Transform.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/scene/Transform.h"
 #include "ui/UIBaseComp.h"
 
 class UIItemPool {

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/PointerHandlers.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/PointerHandlers.h"
 
 class UILongPressListener : public platform::Behaviour,
                             public platform::IPointerDownHandler,

@@ -35,13 +35,13 @@
 #include <vector>
 
 #include "core/Observable.h"
-#include "platform/Delegate.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Tween.h"
-#include "platform/Tweens.h"
-#include "platform/Vector2.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Log.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 #include "ui/UIBaseView.h"
 #include "ui/UIItemBase.h"
 

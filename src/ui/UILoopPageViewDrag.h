@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "core/EventDispatcher.h"
-#include "platform/PointerEventData.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui/UIClickListener.h"
 #include "ui/UIDragListener.h"
 #include "ui/UILoopPageViewBase.h"

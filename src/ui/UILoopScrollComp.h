@@ -20,11 +20,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Delegate.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/LoopScrollRect.h"
-#include "platform/Object.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/LoopScrollRect.h"
 #include "ui/UIEngineComp.h"
 #include "ui/UIItemBase.h"
 

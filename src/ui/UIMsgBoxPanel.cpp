@@ -1,7 +1,7 @@
 #include "ui/UIMsgBoxPanel.h"
 
 #include "core/AudioHelper.h"
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
 #include "ui/UIButtonComp.h"
 #include "ui/UITextComp.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Global.h"
 #include "core/UIHelper.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Tweens.h"
+#include "platform/base/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "ui/UIClickListener.h"
 #include "ui/UIRoot.h"
 #include "ui/UISystem.h"

@@ -16,10 +16,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "ui/IUIPanel.h"
 #include "ui/UIBaseView.h"
 #include "ui/UILayer.h"

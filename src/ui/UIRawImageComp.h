@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/RawImage.h"
-#include "platform/Rect.h"
-#include "platform/Texture.h"
-#include "platform/Tween.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Color.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/RawImage.h"
 #include "ui/UIEngineComp.h"
 
 class UIRawImageComp : public UIEngineComp<platform::RawImage> {

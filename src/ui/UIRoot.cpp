@@ -2,16 +2,16 @@
 
 #include "core/EventDispatcher.h"
 #include "core/UIHelper.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GraphicRaycaster.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RectTransformUtility.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Task.h"
-#include "platform/Tweens.h"
-#include "platform/WaitForTween.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/RectTransformUtility.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/WaitForTween.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 using platform::Camera;
 using platform::Canvas;

@@ -16,16 +16,16 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/OrderedMap.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "ui/UILayer.h"
 
 class UIRoot : public platform::Behaviour {

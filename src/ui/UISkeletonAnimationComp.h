@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/AtlasType.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/Transform.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Transform.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/SkeletonAnimationPlayer.h"
 #include "ui/UISkeletonCompBase.h"
 

@@ -1,8 +1,8 @@
 #include "ui/UISkeletonComp.h"
 
-#include "platform/Material.h"
-#include "platform/Tweens.h"
-#include "platform/WaitForTween.h"
+#include "platform/scene/Material.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/WaitForTween.h"
 
 const int32_t UISkeletonComp::FillPhase = platform::Material::PropertyToID("_FillPhase");
 

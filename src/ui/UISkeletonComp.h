@@ -19,11 +19,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/SkeletonGraphic.h"
-#include "platform/Task.h"
-#include "platform/Tween.h"
-#include "platform/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector3.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/Tween.h"
 #include "ui/SkeletonGraphicPlayer.h"
 #include "ui/UISkeletonCompBase.h"
 

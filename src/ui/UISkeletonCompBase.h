@@ -28,10 +28,10 @@
 #include <string>
 
 #include "core/UIHelper.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 #include "ui/UIEngineComp.h"
 
 template <typename TPlayer>

@@ -2,8 +2,8 @@
 // own event and hear every change of its value.
 #pragma once
 
-#include "platform/Delegate.h"
-#include "platform/Slider.h"
+#include "platform/base/Delegate.h"
+#include "platform/ui/Slider.h"
 #include "ui/UIEngineComp.h"
 
 class UISliderComp : public UIEngineComp<platform::Slider> {

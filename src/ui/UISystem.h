@@ -35,11 +35,11 @@
 #include <vector>
 
 #include "core/BaseSystem.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/OrderedMap.h"
-#include "platform/Task.h"
-#include "platform/TypeName.h"
+#include "platform/base/Log.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/Object.h"
+#include "platform/tasks/Task.h"
 #include "ui/IUIPanel.h"
 #include "ui/UILayer.h"
 #include "ui/UIPanelType.h"

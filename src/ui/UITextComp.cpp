@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/CompositeFormat.h"
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 using platform::Color;
 using platform::Text;

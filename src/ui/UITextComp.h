@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/Text.h"
-#include "platform/Tween.h"
+#include "platform/assets/Font.h"
+#include "platform/base/Color.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
 #include "ui/UIEngineComp.h"
 
 class UITextComp : public UIEngineComp<platform::Text> {

@@ -1,8 +1,8 @@
 #include "ui/UIToggleComp.h"
 
 #include "core/UIHelper.h"
-#include "platform/Button.h"
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
+#include "platform/ui/Button.h"
 
 UIToggleComp::~UIToggleComp() {
     // The widget may outlive its wrapper; it must not call back into it.

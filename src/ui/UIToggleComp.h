@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Toggle.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "ui/UIEngineComp.h"
 
 class UIToggleComp : public UIEngineComp<platform::Toggle> {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 void UIToggleGroupComp::SetIndex(int index) {
     if (onChangeCondition && !onChangeCondition(index)) return;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIToggleComp.h"
 

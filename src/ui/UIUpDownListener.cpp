@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/UIHelper.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 UIUpDownListener* UIUpDownListener::Get(platform::GameObject* go, Callback onUp, Callback onDown) {
     if (go == nullptr) {

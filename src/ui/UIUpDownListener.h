@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/PointerHandlers.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/PointerHandlers.h"
 
 class UIUpDownListener : public platform::Behaviour,
                          public platform::IPointerUpHandler,

@@ -21,11 +21,11 @@
 #include <string>
 #include <typeindex>
 
-#include "platform/GameObject.h"
-#include "platform/InvalidCastError.h"
-#include "platform/Object.h"
-#include "platform/OrderedMap.h"
-#include "platform/TypeName.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIBaseView.h"
 

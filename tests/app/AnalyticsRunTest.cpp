@@ -6,9 +6,9 @@
 
 #include "app/Game.h"
 #include "core/CoreReset.h"
-#include "platform/AnalyticsSdk.h"
-#include "platform/FileSystem.h"
-#include "platform/Paths.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Paths.h"
+#include "platform/sdk/AnalyticsSdk.h"
 
 namespace {
 

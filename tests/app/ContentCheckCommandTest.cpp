@@ -9,8 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheckCommand.h"
 #include "config/ConfigReset.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/StartUp.h"
 #include "config/ConfigReset.h"
 #include "core/Global.h"
-#include "platform/FrameDriver.h"
+#include "platform/scene/FrameDriver.h"
 #include "platform/sdl/SoftwareFrame.h"
 #include "ui/UIPanelType.h"
 #include "ui/UIReset.h"

@@ -1,6 +1,6 @@
 #include "BattleFixture.h"
 #include "battle/AbnormalStateType.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

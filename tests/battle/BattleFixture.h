@@ -22,9 +22,9 @@
 #include "battle/BattleReset.h"
 #include "battle/Battlefield.h"
 #include "config/ConfigReset.h"
-#include "platform/FrameDriver.h"
-#include "platform/Paths.h"
 #include "platform/PlatformReset.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/FrameDriver.h"
 
 class BattleTest : public ::testing::Test {
 protected:

@@ -10,7 +10,7 @@
 #include "battle/BuffToxinEffect.h"
 #include "battle/SkillAttackEffect.h"
 #include "battle/SkillDamageEffect.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

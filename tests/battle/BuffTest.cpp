@@ -7,7 +7,7 @@
 #include "BattleFixture.h"
 #include "battle/BuffPropertyEffect.h"
 #include "battle/ConditionEnemyCount.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

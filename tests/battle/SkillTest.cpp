@@ -5,7 +5,7 @@
 
 #include "SkillFixture.h"
 #include "battle/SkillGroup.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

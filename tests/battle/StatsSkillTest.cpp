@@ -5,7 +5,7 @@
 
 #include "BattleFixture.h"
 #include "config/Skill.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "config/ConfigReset.h"
 #include "core/CoreReset.h"
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 
 class ConfigTest : public ::testing::Test {
 protected:

@@ -14,7 +14,7 @@
 #include "config/CfgStore.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigResourceError.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "config/KeyNotFoundError.h"
 #include "config/QuarnConfigManager.h"
 #include "config/TablesUnavailableError.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

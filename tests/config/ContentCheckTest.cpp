@@ -14,7 +14,7 @@
 
 #include "ConfigFixture.h"
 #include "config/ContentCheck.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
-#include "platform/Log.h"
-#include "platform/RewardedVideoSdk.h"
-#include "platform/Settings.h"
+#include "platform/assets/Settings.h"
+#include "platform/base/Log.h"
+#include "platform/sdk/RewardedVideoSdk.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/Clock.h"
 #include "core/GameDynamicProp.h"
-#include "platform/AnalyticsSdk.h"
-#include "platform/FileSystem.h"
+#include "platform/base/FileSystem.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/AssetsManager.h"
 #include "core/AtlasType.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/ByteHelper.h"
 #include "core/FormatError.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "testing/CoreFixture.h"
 
 using platform::Log;

@@ -11,8 +11,8 @@
 #include "core/Clock.h"
 #include "core/FileHelper.h"
 #include "core/PngEncoder.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "testing/CoreFixture.h"
 
 namespace fs = std::filesystem;

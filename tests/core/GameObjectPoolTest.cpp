@@ -9,9 +9,9 @@
 #include "core/EffectCreator.h"
 #include "core/GameObjectPool.h"
 #include "core/PoolNotFoundError.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/GameObject.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "core/App.h"
 #include "core/BaseSystem.h"
 #include "core/Global.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/tasks/NextFrame.h"
 #include "testing/CoreFixture.h"
 
 using platform::Log;

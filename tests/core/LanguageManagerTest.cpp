@@ -12,14 +12,14 @@
 
 #include "core/LanguageElement.h"
 #include "core/LanguageManager.h"
-#include "core/TextLanguageElement.h"
-#include "platform/Text.h"
 #include "core/PhraseTable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/TypeFactory.h"
+#include "core/TextLanguageElement.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PlayerPrefs.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/BaseComp.h"
 #include "core/BaseContainer.h"
 #include "core/ObjectPool.h"
-#include "platform/InvalidCastError.h"
-#include "platform/TypeFactory.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/TypeFactory.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Observable.h"
-#include "platform/FrameDriver.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/Input.h"
 #include "testing/CoreFixture.h"
 
 namespace {

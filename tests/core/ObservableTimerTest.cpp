@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Observable.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/MultiKeyDictionary.h"
 #include "core/SortHelper.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

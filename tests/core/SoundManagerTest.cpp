@@ -6,12 +6,12 @@
 
 #include "core/AudioHelper.h"
 #include "core/SoundManager.h"
-#include "platform/AudioListener.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "testing/CoreFixture.h"
 
 namespace {

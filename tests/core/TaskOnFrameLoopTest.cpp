@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "core/Observable.h"
-#include "platform/Delay.h"
-#include "platform/NextFrame.h"
-#include "platform/Task.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/NextFrame.h"
+#include "platform/tasks/Task.h"
 #include "testing/CoreFixture.h"
 
 using Trace = std::vector<std::string>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UIHelper.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "testing/CoreFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "core/CoreReset.h"
 #include "core/CoreTypes.h"
 #include "core/Observable.h"
-#include "platform/FrameDriver.h"
-#include "platform/GameObject.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/GameObject.h"
 
 class CoreTest : public ::testing::Test {
 protected:

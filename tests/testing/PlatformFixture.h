@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FrameDriver.h"
 #include "platform/PlatformReset.h"
+#include "platform/scene/FrameDriver.h"
 
 class PlatformTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SkeletonDataAsset.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 #include "testing/TempAssets.h"
 #include "testing/TestPng.h"
 #include "testing/UIFixture.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 
 class TempAssets {
 public:

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/GraphicRaycaster.h"
 #include "platform/PlatformTypes.h"
-#include "platform/UIRuntime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/UIRuntime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "testing/PlatformFixture.h"
 
 class UITest : public PlatformTest {

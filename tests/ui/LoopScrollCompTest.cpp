@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/ObjectPool.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/LoopScrollRect.h"
-#include "platform/RectMask2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LoopScrollRect.h"
+#include "platform/ui/RectMask2D.h"
 #include "testing/UIFrameworkFixture.h"
 #include "ui/TestItems.h"
 #include "ui/UILoopScrollComp.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventSystem.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "testing/UIFrameworkFixture.h"
 #include "ui/UIClickListener.h"
 #include "ui/UIDragListener.h"

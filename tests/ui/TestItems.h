@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Paths.h"
+#include "platform/base/Paths.h"
 #include "ui/UIBaseView.h"
 #include "ui/UIItemBase.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/ObjectPool.h"
-#include "platform/Button.h"
-#include "platform/InvalidCastError.h"
-#include "platform/Text.h"
-#include "platform/TypeFactory.h"
+#include "platform/base/InvalidCastError.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "testing/UIFrameworkFixture.h"
 #include "ui/UIBaseComp.h"
 #include "ui/UIBaseView.h"

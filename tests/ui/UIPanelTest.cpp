@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/Global.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "testing/UIFrameworkFixture.h"
 #include "ui/SceneBaseComp.h"
 #include "ui/UIBasePanel.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/ObjectPool.h"
-#include "platform/EventSystem.h"
-#include "platform/Material.h"
-#include "platform/SkeletonGraphic.h"
+#include "platform/scene/Material.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/EventSystem.h"
 #include "testing/UIFrameworkFixture.h"
 #include "ui/SkeletonGraphicPlayer.h"
 #include "ui/UIBaseComp.h"

@@ -1,4 +1,4 @@
-#include "platform/AssetCache.h"
+#include "platform/assets/AssetCache.h"
 
 #include <map>
 #include <string>

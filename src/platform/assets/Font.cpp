@@ -1,12 +1,12 @@
-#include "platform/Font.h"
+#include "platform/assets/Font.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "platform/AssetCache.h"
-#include "platform/JsonValues.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/JsonValues.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 namespace platform {
 

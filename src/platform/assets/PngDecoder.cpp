@@ -1,4 +1,4 @@
-#include "platform/PngDecoder.h"
+#include "platform/assets/PngDecoder.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/PngInfo.h"
+#include "platform/assets/PngInfo.h"
 
 #include <array>
 

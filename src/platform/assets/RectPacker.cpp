@@ -1,4 +1,4 @@
-#include "platform/RectPacker.h"
+#include "platform/assets/RectPacker.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
 
 #include <array>
 #include <system_error>
 
-#include "platform/FileSystem.h"
-#include "platform/Paths.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Paths.h"
 
 namespace platform {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/Settings.h"
+#include "platform/assets/Settings.h"
 
 #include <nlohmann/json.hpp>
 #include <map>
 #include <optional>
 
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/PlayerPrefs.h"
 
 namespace platform {
 namespace {

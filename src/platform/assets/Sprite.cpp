@@ -1,6 +1,6 @@
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
 
-#include "platform/AssetCache.h"
+#include "platform/assets/AssetCache.h"
 
 namespace platform {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Rect.h"
-#include "platform/Texture.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/SpriteAtlas.h"
+#include "platform/assets/SpriteAtlas.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/AssetCache.h"
-#include "platform/JsonValues.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/JsonValues.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/Texture.h"
+#include "platform/assets/Texture.h"
 
 #include <fstream>
 
-#include "platform/AssetCache.h"
-#include "platform/Log.h"
-#include "platform/PngInfo.h"
-#include "platform/Resources.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/PngInfo.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

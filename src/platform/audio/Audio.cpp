@@ -1,8 +1,8 @@
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 #include <algorithm>
 
-#include "platform/NullAudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

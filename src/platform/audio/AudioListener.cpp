@@ -1,6 +1,6 @@
-#include "platform/AudioListener.h"
+#include "platform/audio/AudioListener.h"
 
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // listener (Audio::ListenerVolume).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

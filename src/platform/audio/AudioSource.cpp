@@ -1,9 +1,9 @@
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include <algorithm>
 
-#include "platform/Audio.h"
-#include "platform/FieldVisitor.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

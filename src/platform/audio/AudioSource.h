@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

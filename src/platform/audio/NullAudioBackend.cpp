@@ -1,10 +1,10 @@
-#include "platform/NullAudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/AudioClip.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 

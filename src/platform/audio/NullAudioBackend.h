@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "platform/IAudioBackend.h"
+#include "platform/audio/IAudioBackend.h"
 
 namespace platform {
 

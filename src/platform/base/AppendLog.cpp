@@ -1,4 +1,4 @@
-#include "platform/AppendLog.h"
+#include "platform/base/AppendLog.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/FileSystem.h"
+#include "platform/base/FileSystem.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "platform/Guid.h"
+#include "platform/base/Guid.h"
 
-#include "platform/Random.h"
-#include "platform/Xoshiro256.h"
+#include "platform/base/Random.h"
+#include "platform/base/Xoshiro256.h"
 
 namespace platform {
 namespace {

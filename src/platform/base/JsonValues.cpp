@@ -1,4 +1,4 @@
-#include "platform/JsonValues.h"
+#include "platform/base/JsonValues.h"
 
 #include <cmath>
 

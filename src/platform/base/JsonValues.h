@@ -7,10 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/Rect.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/PlayerPrefs.h"
+#include "platform/base/PlayerPrefs.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
 
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 
 namespace platform {
 namespace {

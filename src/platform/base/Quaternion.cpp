@@ -1,4 +1,4 @@
-#include "platform/Quaternion.h"
+#include "platform/base/Quaternion.h"
 
 #include <cmath>
 #include <numbers>

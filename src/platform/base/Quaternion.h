@@ -2,7 +2,7 @@
 // engine's order: z, then x, then y.
 #pragma once
 
-#include "platform/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 

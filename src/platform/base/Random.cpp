@@ -1,10 +1,10 @@
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <chrono>
 #include <random>
 
-#include "platform/Guid.h"
-#include "platform/Xoshiro256.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Xoshiro256.h"
 
 namespace platform {
 namespace {

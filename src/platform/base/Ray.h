@@ -1,7 +1,7 @@
 // A ray in world space: an origin and a unit direction.
 #pragma once
 
-#include "platform/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // An axis-aligned rectangle: position of its lower-left corner and its size.
 #pragma once
 
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace platform {
 

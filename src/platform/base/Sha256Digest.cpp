@@ -1,4 +1,4 @@
-#include "platform/Sha256Digest.h"
+#include "platform/base/Sha256Digest.h"
 
 #include <openssl/evp.h>
 

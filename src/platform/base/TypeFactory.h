@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/TypeName.h"
+#include "platform/base/TypeName.h"
 
 namespace platform {
 

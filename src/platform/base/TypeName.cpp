@@ -1,4 +1,4 @@
-#include "platform/TypeName.h"
+#include "platform/base/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -1,6 +1,6 @@
-#include "platform/Utf16.h"
+#include "platform/base/Utf16.h"
 
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace platform {
 

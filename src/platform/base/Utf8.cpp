@@ -1,4 +1,4 @@
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace platform {
 namespace {

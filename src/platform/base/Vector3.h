@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace platform {
 

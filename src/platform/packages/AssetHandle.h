@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/PackageAssetType.h"
+#include "platform/packages/PackageAssetType.h"
 
 namespace platform {
 

@@ -1,21 +1,21 @@
-#include "platform/AssetPackages.h"
+#include "platform/packages/AssetPackages.h"
 
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <unordered_map>
 
-#include "platform/AssetPackageError.h"
-#include "platform/BackgroundWork.h"
-#include "platform/CompletionSource.h"
-#include "platform/HttpGet.h"
-#include "platform/Log.h"
-#include "platform/ModelAsset.h"
-#include "platform/PackageStore.h"
-#include "platform/Paths.h"
-#include "platform/Resources.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/packages/AssetPackageError.h"
+#include "platform/packages/HttpGet.h"
+#include "platform/packages/ModelAsset.h"
+#include "platform/packages/PackageStore.h"
+#include "platform/tasks/BackgroundWork.h"
+#include "platform/tasks/CompletionSource.h"
 
 namespace platform {
 namespace {

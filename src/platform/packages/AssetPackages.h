@@ -30,11 +30,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AssetHandle.h"
-#include "platform/HostPlayModeParameters.h"
-#include "platform/Operation.h"
-#include "platform/PackageDownloader.h"
-#include "platform/PackageOperationResult.h"
+#include "platform/packages/AssetHandle.h"
+#include "platform/packages/HostPlayModeParameters.h"
+#include "platform/packages/PackageDownloader.h"
+#include "platform/packages/PackageOperationResult.h"
+#include "platform/tasks/Operation.h"
 
 namespace platform {
 

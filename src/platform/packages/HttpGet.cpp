@@ -1,4 +1,4 @@
-#include "platform/HttpGet.h"
+#include "platform/packages/HttpGet.h"
 
 #include <httplib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ModelAsset.h"
+#include "platform/packages/ModelAsset.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/PackageAssetType.h"
+#include "platform/packages/PackageAssetType.h"
 
 namespace platform {
 

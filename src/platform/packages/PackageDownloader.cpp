@@ -1,12 +1,12 @@
-#include "platform/PackageDownloader.h"
+#include "platform/packages/PackageDownloader.h"
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
 
-#include "platform/BackgroundWork.h"
-#include "platform/CompletionSource.h"
-#include "platform/PackageStore.h"
+#include "platform/packages/PackageStore.h"
+#include "platform/tasks/BackgroundWork.h"
+#include "platform/tasks/CompletionSource.h"
 
 namespace platform {
 namespace {

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/CompletionSource.h"
-#include "platform/DownloadResult.h"
-#include "platform/HttpGet.h"
-#include "platform/Operation.h"
-#include "platform/PackageManifest.h"
+#include "platform/packages/DownloadResult.h"
+#include "platform/packages/HttpGet.h"
+#include "platform/packages/PackageManifest.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/tasks/Operation.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/PackageManifest.h"
+#include "platform/packages/PackageManifest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
 
 namespace platform {
 namespace {

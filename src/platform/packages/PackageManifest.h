@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/PackageAssetType.h"
+#include "platform/packages/PackageAssetType.h"
 
 namespace platform {
 

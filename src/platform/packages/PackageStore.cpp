@@ -1,14 +1,14 @@
-#include "platform/PackageStore.h"
+#include "platform/packages/PackageStore.h"
 
 #include <algorithm>
 #include <system_error>
 #include <unordered_set>
 #include <vector>
 
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Sha256Digest.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/base/Sha256Digest.h"
 
 namespace platform {
 namespace fs = std::filesystem;

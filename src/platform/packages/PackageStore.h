@@ -17,8 +17,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/HostPlayModeParameters.h"
-#include "platform/PackageManifest.h"
+#include "platform/packages/HostPlayModeParameters.h"
+#include "platform/packages/PackageManifest.h"
 
 namespace platform {
 

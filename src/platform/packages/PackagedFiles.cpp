@@ -1,10 +1,10 @@
-#include "platform/PackagedFiles.h"
+#include "platform/packages/PackagedFiles.h"
 
 #include <filesystem>
 
-#include "platform/FileSystem.h"
-#include "platform/Paths.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Paths.h"
 
 namespace platform {
 namespace {

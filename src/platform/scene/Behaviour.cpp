@@ -1,7 +1,7 @@
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 

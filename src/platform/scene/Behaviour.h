@@ -20,7 +20,7 @@
 
 #include <cstddef>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 
-#include "platform/FieldVisitor.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

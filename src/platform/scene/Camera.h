@@ -6,11 +6,11 @@
 // z is the distance in front of the camera.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Ray.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Ray.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

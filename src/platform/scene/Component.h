@@ -5,7 +5,7 @@
 // in VisitFields (FieldVisitor.h) and is registered in TypeFactory<Component> by its type name.
 #pragma once
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 

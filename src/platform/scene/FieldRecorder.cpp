@@ -1,8 +1,8 @@
-#include "platform/FieldRecorder.h"
+#include "platform/scene/FieldRecorder.h"
 
-#include "platform/Font.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/assets/Font.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
 
 namespace platform {
 namespace {

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/FieldVisitor.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -26,11 +26,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
-#include "platform/Rect.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 
@@ -85,7 +85,7 @@ protected:
 
 }  // namespace platform
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/FrameDriver.h"
+#include "platform/scene/FrameDriver.h"
 
 #include <exception>
 #include <memory>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 namespace {

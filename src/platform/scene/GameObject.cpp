@@ -1,12 +1,12 @@
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 
-#include "platform/Behaviour.h"
-#include "platform/Log.h"
-#include "platform/NodeCloner.h"
-#include "platform/Scene.h"
-#include "platform/TypeFactory.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeCloner.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 

@@ -16,10 +16,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

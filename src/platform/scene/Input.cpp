@@ -1,4 +1,4 @@
-#include "platform/Input.h"
+#include "platform/scene/Input.h"
 
 #include <bitset>
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "platform/KeyCode.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/KeyCode.h"
 
 namespace platform {
 

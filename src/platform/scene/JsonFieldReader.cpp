@@ -1,12 +1,12 @@
-#include "platform/JsonFieldReader.h"
+#include "platform/scene/JsonFieldReader.h"
 
-#include "platform/Font.h"
-#include "platform/GameObject.h"
-#include "platform/JsonValues.h"
-#include "platform/Log.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteAtlas.h"
-#include "platform/Texture.h"
+#include "platform/assets/Font.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/JsonValues.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

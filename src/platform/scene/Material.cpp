@@ -1,6 +1,6 @@
-#include "platform/Material.h"
+#include "platform/scene/Material.h"
 
-#include "platform/NameHash.h"
+#include "platform/base/NameHash.h"
 
 namespace platform {
 

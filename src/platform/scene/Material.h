@@ -13,8 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/Color.h"
-#include "platform/Texture.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Color.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -1,14 +1,14 @@
-#include "platform/NodeCloner.h"
+#include "platform/scene/NodeCloner.h"
 
 #include <utility>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/FieldRecorder.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TypeFactory.h"
-#include "platform/TypeName.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldRecorder.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 namespace {

@@ -1,16 +1,16 @@
-#include "platform/NodeTemplate.h"
+#include "platform/scene/NodeTemplate.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/JsonFieldReader.h"
-#include "platform/JsonValues.h"
-#include "platform/Log.h"
-#include "platform/Quaternion.h"
-#include "platform/Resources.h"
-#include "platform/TypeFactory.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/JsonValues.h"
+#include "platform/base/Log.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/JsonFieldReader.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 namespace {

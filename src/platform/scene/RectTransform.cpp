@@ -1,6 +1,6 @@
-#include "platform/RectTransform.h"
+#include "platform/scene/RectTransform.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 namespace {

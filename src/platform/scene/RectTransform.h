@@ -22,9 +22,9 @@
 
 #include <array>
 
-#include "platform/Rect.h"
-#include "platform/Transform.h"
-#include "platform/Vector2.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/RectTransformUtility.h"
+#include "platform/scene/RectTransformUtility.h"
 
 #include <cmath>
 
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace platform {
 

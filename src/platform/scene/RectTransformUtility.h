@@ -2,9 +2,9 @@
 // are screen pixels, as on an overlay canvas). Screen points are pixels, origin lower-left.
 #pragma once
 
-#include "platform/RectTransform.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/RectTransform.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/Renderer.h"
+#include "platform/scene/Renderer.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/base/Color.h"
+#include "platform/base/Rect.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <exception>
 #include <typeinfo>
 #include <unordered_set>
 
-#include "platform/Behaviour.h"
-#include "platform/Log.h"
-#include "platform/TypeName.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 namespace {

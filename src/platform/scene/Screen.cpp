@@ -1,6 +1,6 @@
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {

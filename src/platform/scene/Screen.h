@@ -5,7 +5,7 @@
 // Setting the size resets the safe area to the whole screen and re-fits every root canvas.
 #pragma once
 
-#include "platform/Rect.h"
+#include "platform/base/Rect.h"
 
 namespace platform {
 

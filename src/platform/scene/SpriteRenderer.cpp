@@ -1,6 +1,6 @@
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

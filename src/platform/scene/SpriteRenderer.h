@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/Renderer.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 

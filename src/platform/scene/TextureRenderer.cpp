@@ -1,6 +1,6 @@
-#include "platform/TextureRenderer.h"
+#include "platform/scene/TextureRenderer.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "platform/Renderer.h"
-#include "platform/Texture.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 

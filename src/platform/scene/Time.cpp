@@ -1,4 +1,4 @@
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
-#include "platform/AnalyticsSdk.h"
+#include "platform/sdk/AnalyticsSdk.h"
 
 #include <map>
 #include <optional>
 
-#include "platform/AppendLog.h"
-#include "platform/FileSystem.h"
-#include "platform/FrameDriver.h"
-#include "platform/Guid.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Time.h"
+#include "platform/base/AppendLog.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 namespace {

@@ -1,13 +1,13 @@
-#include "platform/CrashReporter.h"
+#include "platform/sdk/CrashReporter.h"
 
 #include <cstdlib>
 #include <exception>
 #include <string_view>
 
-#include "platform/AppendLog.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Time.h"
+#include "platform/base/AppendLog.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/RewardedVideoSdk.h"
+#include "platform/sdk/RewardedVideoSdk.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -8,7 +8,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 
-#include "platform/Canvas.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/InputField.h"
-#include "platform/RectTransform.h"
-#include "platform/RectTransformUtility.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/RectTransformUtility.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/KeyMap.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 namespace platform::sdl {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/LeakSuppressions.h"
 
 namespace platform::sdl {

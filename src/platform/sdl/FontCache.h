@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Font.h"
+#include "platform/assets/Font.h"
 
 typedef struct _TTF_Font TTF_Font;
 

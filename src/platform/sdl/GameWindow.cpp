@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Screen.h"
 
 namespace platform::sdl {
 namespace {

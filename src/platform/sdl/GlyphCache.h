@@ -9,7 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/Font.h"
+#include "platform/assets/Font.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -3,7 +3,7 @@
 
 #include <SDL_keycode.h>
 
-#include "platform/KeyCode.h"
+#include "platform/scene/KeyCode.h"
 
 namespace platform::sdl {
 

@@ -8,8 +8,8 @@
 // at its lower-left corner).
 #pragma once
 
-#include "platform/Rect.h"
-#include "platform/Vector2.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
 
 namespace platform::sdl {
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/MeasurerScope.h"
 
-#include "platform/FontMetrics.h"
 #include "platform/sdl/TtfTextMeasurer.h"
+#include "platform/ui/FontMetrics.h"
 
 namespace platform::sdl {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace platform::sdl {
 

@@ -6,10 +6,10 @@
 // canvas unit at native size.
 #pragma once
 
-#include "platform/Image.h"
-#include "platform/Rect.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/base/Rect.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/ui/Image.h"
 
 namespace platform::sdl {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Audio.h"
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/base/Log.h"
 
 namespace platform::sdl {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/IAudioBackend.h"
-#include "platform/NullAudioBackend.h"
+#include "platform/audio/IAudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 
 struct Mix_Chunk;
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform::sdl {
 

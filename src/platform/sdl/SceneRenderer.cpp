@@ -5,23 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Color.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/Material.h"
-#include "platform/Screen.h"
-#include "platform/SkeletonDrawList.h"
-#include "platform/SkeletonGraphic.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/TextureRenderer.h"
-#include "platform/Utf8.h"
+#include "platform/base/Color.h"
+#include "platform/base/Utf8.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Material.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/TextureRenderer.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/MeshBuilder.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TtfTextMeasurer.h"
+#include "platform/skeleton/SkeletonDrawList.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 
 namespace platform::sdl {
 namespace {

@@ -18,10 +18,10 @@
 
 #include <array>
 
-#include "platform/SkeletonDrawItem.h"
-#include "platform/UIDrawList.h"
-#include "platform/WorldDrawList.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/skeleton/SkeletonDrawItem.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/ui/WorldDrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

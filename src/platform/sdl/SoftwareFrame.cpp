@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Screen.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/MeasurerScope.h"
 #include "platform/sdl/SceneRenderer.h"

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "platform/KeyCode.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/KeyCode.h"
 
 namespace platform::sdl {
 

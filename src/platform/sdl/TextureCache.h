@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/Texture.h"
+#include "platform/assets/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/TextMeasurer.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace platform::sdl {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/FrameDriver.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/FrameDriver.h"
 #include "platform/sdl/EventTranslator.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/GameWindow.h"

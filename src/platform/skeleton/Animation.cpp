@@ -1,8 +1,8 @@
-#include "platform/Animation.h"
+#include "platform/skeleton/Animation.h"
 
 #include <algorithm>
 
-#include "platform/Skeleton.h"
+#include "platform/skeleton/Skeleton.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/AnimationState.h"
+#include "platform/skeleton/AnimationState.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonData.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 namespace {

@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Delegate.h"
-#include "platform/EventData.h"
-#include "platform/TrackEntry.h"
+#include "platform/base/Delegate.h"
+#include "platform/skeleton/EventData.h"
+#include "platform/skeleton/TrackEntry.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/Animator.h"
+#include "platform/skeleton/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NameHash.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/NameHash.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AnimatorController.h"
-#include "platform/Behaviour.h"
-#include "platform/Transform.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Transform.h"
+#include "platform/skeleton/AnimatorController.h"
 
 namespace platform {
 

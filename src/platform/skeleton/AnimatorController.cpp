@@ -1,13 +1,13 @@
-#include "platform/AnimatorController.h"
+#include "platform/skeleton/AnimatorController.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/AssetCache.h"
-#include "platform/Log.h"
-#include "platform/NameHash.h"
-#include "platform/Resources.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/NameHash.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/AttachmentTools.h"
+#include "platform/skeleton/AttachmentTools.h"
 
 #include <cmath>
 #include <fstream>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/PngDecoder.h"
-#include "platform/RectPacker.h"
-#include "platform/RegionAttachment.h"
+#include "platform/assets/PngDecoder.h"
+#include "platform/assets/RectPacker.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/RegionAttachment.h"
 
 namespace platform {
 namespace {

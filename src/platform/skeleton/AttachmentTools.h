@@ -20,11 +20,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Attachment.h"
-#include "platform/Material.h"
-#include "platform/Skin.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/scene/Material.h"
+#include "platform/skeleton/Attachment.h"
+#include "platform/skeleton/Skin.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Bone.h"
+#include "platform/skeleton/Bone.h"
 
 namespace platform {
 

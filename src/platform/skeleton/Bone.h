@@ -3,8 +3,8 @@
 // [a b; c d] and an origin.
 #pragma once
 
-#include "platform/BoneData.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/skeleton/BoneData.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/RegionAttachment.h"
+#include "platform/skeleton/RegionAttachment.h"
 
 #include <cmath>
 #include <numbers>

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Attachment.h"
-#include "platform/Color.h"
-#include "platform/Sprite.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Sprite.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
+#include "platform/skeleton/Attachment.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/Skeleton.h"
+#include "platform/skeleton/Skeleton.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/Log.h"
-#include "platform/SkeletonData.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 

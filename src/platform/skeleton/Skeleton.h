@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Bone.h"
-#include "platform/Color.h"
-#include "platform/Skin.h"
-#include "platform/Slot.h"
+#include "platform/base/Color.h"
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/Skin.h"
+#include "platform/skeleton/Slot.h"
 
 namespace platform {
 

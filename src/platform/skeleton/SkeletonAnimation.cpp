@@ -1,7 +1,7 @@
-#include "platform/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 

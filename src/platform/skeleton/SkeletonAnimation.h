@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "platform/Behaviour.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SkeletonInstance.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/skeleton/SkeletonInstance.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SkeletonData.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 namespace {

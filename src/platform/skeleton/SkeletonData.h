@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/BoneData.h"
-#include "platform/EventData.h"
-#include "platform/Skin.h"
-#include "platform/SlotData.h"
+#include "platform/skeleton/Animation.h"
+#include "platform/skeleton/BoneData.h"
+#include "platform/skeleton/EventData.h"
+#include "platform/skeleton/Skin.h"
+#include "platform/skeleton/SlotData.h"
 
 namespace platform {
 

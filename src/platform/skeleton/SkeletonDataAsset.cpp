@@ -1,11 +1,11 @@
-#include "platform/SkeletonDataAsset.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/AssetCache.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SkeletonJson.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/SkeletonJson.h"
 
 namespace platform {
 

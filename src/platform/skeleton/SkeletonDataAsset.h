@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Material.h"
-#include "platform/SkeletonData.h"
-#include "platform/SpriteAtlas.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "platform/scene/Material.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Color.h"
-#include "platform/Rect.h"
-#include "platform/Vector2.h"
+#include "platform/base/Color.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
-#include "platform/SkeletonDrawList.h"
+#include "platform/skeleton/SkeletonDrawList.h"
 
 #include <utility>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RegionAttachment.h"
-#include "platform/Scene.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/SkeletonData.h"
-#include "platform/SkeletonGraphic.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/skeleton/RegionAttachment.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 
 namespace platform {
 namespace {

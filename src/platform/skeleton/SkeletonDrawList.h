@@ -13,8 +13,8 @@
 
 #include <vector>
 
-#include "platform/SkeletonDrawItem.h"
-#include "platform/UIDrawList.h"
+#include "platform/skeleton/SkeletonDrawItem.h"
+#include "platform/ui/UIDrawList.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/SkeletonGraphic.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 
-#include "platform/FieldVisitor.h"
-#include "platform/Time.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Graphic.h"
-#include "platform/Material.h"
-#include "platform/SkeletonInstance.h"
+#include "platform/scene/Material.h"
+#include "platform/skeleton/SkeletonInstance.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

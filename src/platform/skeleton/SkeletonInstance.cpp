@@ -1,7 +1,7 @@
-#include "platform/SkeletonInstance.h"
+#include "platform/skeleton/SkeletonInstance.h"
 
-#include "platform/FieldVisitor.h"
-#include "platform/SkeletonData.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/AnimationState.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonDataAsset.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/SkeletonJson.h"
+#include "platform/skeleton/SkeletonJson.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/JsonValues.h"
-#include "platform/Log.h"
-#include "platform/RegionAttachment.h"
+#include "platform/base/JsonValues.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/RegionAttachment.h"
 
 namespace platform {
 namespace {

@@ -35,8 +35,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SkeletonData.h"
-#include "platform/SpriteAtlas.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
 

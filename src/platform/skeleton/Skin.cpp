@@ -1,4 +1,4 @@
-#include "platform/Skin.h"
+#include "platform/skeleton/Skin.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Attachment.h"
+#include "platform/skeleton/Attachment.h"
 
 namespace platform {
 

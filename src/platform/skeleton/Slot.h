@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "platform/Attachment.h"
-#include "platform/Color.h"
-#include "platform/SlotData.h"
+#include "platform/base/Color.h"
+#include "platform/skeleton/Attachment.h"
+#include "platform/skeleton/SlotData.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 namespace platform {
 

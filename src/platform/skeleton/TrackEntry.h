@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Animation.h"
+#include "platform/skeleton/Animation.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/BackgroundWork.h"
+#include "platform/tasks/BackgroundWork.h"
 
 #include <condition_variable>
 #include <exception>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

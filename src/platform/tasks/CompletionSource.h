@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Operation.h"
+#include "platform/tasks/Operation.h"
 
 namespace platform {
 

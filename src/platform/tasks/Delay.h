@@ -5,8 +5,8 @@
 
 #include <coroutine>
 
-#include "platform/Task.h"
-#include "platform/TaskScheduler.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScheduler.h"
 
 namespace platform {
 

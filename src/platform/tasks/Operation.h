@@ -22,8 +22,8 @@
 #include <utility>
 #include <variant>
 
-#include "platform/Task.h"
-#include "platform/TaskScheduler.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScheduler.h"
 
 namespace platform {
 

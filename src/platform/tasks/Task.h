@@ -27,8 +27,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/TaskScheduler.h"
+#include "platform/base/Log.h"
+#include "platform/tasks/TaskScheduler.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/TaskScheduler.h"
+#include "platform/tasks/TaskScheduler.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/FrameDriver.h"
-#include "platform/Operation.h"
-#include "platform/Time.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/Time.h"
+#include "platform/tasks/Operation.h"
 
 namespace platform {
 namespace {

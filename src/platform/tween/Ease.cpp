@@ -1,4 +1,4 @@
-#include "platform/Ease.h"
+#include "platform/tween/Ease.h"
 
 #include <algorithm>
 #include <cmath>

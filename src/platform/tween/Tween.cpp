@@ -1,4 +1,4 @@
-#include "platform/Tween.h"
+#include "platform/tween/Tween.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Ease.h"
-#include "platform/TweenCore.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenCore.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 #include <exception>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 namespace {

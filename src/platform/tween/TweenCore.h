@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Ease.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Ease.h"
 
 namespace platform {
 

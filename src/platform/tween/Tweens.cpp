@@ -1,4 +1,4 @@
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +6,14 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/RichText.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
-#include "platform/Xoshiro256.h"
+#include "platform/base/Xoshiro256.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {

@@ -18,10 +18,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Tween.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 

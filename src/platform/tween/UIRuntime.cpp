@@ -1,9 +1,9 @@
-#include "platform/UIRuntime.h"
+#include "platform/tween/UIRuntime.h"
 
-#include "platform/Canvas.h"
-#include "platform/FrameDriver.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {

@@ -4,9 +4,9 @@
 // already ended continues at once.
 #pragma once
 
-#include "platform/CompletionSource.h"
-#include "platform/Operation.h"
-#include "platform/Tween.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/tasks/Operation.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 

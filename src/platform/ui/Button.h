@@ -3,9 +3,9 @@
 // shows its state (Selectable.h).
 #pragma once
 
-#include "platform/PointerHandlers.h"
-#include "platform/Selectable.h"
-#include "platform/UIEvent.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
 
 namespace platform {
 

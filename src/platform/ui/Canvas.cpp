@@ -1,13 +1,13 @@
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 #include <vector>
 
-#include "platform/CanvasScaler.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/LayoutRebuilder.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/CanvasScaler.h"
+#include "platform/ui/CanvasScaler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

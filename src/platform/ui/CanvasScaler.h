@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/ILayoutController.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/ILayoutController.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/Dropdown.h"
+#include "platform/ui/Dropdown.h"
 
 #include <algorithm>
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/PointerHandlers.h"
-#include "platform/Selectable.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
-#include "platform/UIEvent.h"
+#include "platform/assets/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIEvent.h"
 
 namespace platform {
 

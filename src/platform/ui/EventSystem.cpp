@@ -1,18 +1,18 @@
-#include "platform/EventSystem.h"
+#include "platform/ui/EventSystem.h"
 
 #include <exception>
 #include <functional>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/GraphicRaycaster.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PointerHandlers.h"
-#include "platform/Time.h"
-#include "platform/UIDrawList.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/UIDrawList.h"
 
 namespace platform {
 namespace {

@@ -33,10 +33,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/KeyCode.h"
-#include "platform/PointerEventData.h"
-#include "platform/RaycastResult.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/KeyCode.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastResult.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
-#include "platform/TextMeasurer.h"
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace platform {
 

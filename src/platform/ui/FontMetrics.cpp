@@ -1,4 +1,4 @@
-#include "platform/FontMetrics.h"
+#include "platform/ui/FontMetrics.h"
 
 namespace platform {
 namespace {

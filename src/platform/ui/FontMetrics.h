@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/TextMeasurer.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace platform {
 

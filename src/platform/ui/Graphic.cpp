@@ -1,8 +1,8 @@
-#include "platform/Graphic.h"
+#include "platform/ui/Graphic.h"
 
-#include "platform/Canvas.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 // (greying a subtree) and a button's pressed look do not overwrite each other.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/base/Color.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/GraphicRaycaster.h"
+#include "platform/ui/GraphicRaycaster.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // default so a figure mirrored by a 180 degree turn still takes taps.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/GridLayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/LayoutGroup.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/HorizontalLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include <algorithm>
 
-#include "platform/FieldVisitor.h"
-#include "platform/LayoutUtility.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/ui/LayoutUtility.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 // gets the room (when flexible) or its preferred size, within its min; aligned by childAlignment.
 #pragma once
 
-#include "platform/LayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 

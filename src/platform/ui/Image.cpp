@@ -1,9 +1,9 @@
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 
-#include "platform/FieldVisitor.h"
-#include "platform/RectTransform.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/RectTransform.h"
 
 namespace platform {
 

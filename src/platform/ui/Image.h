@@ -13,9 +13,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Graphic.h"
-#include "platform/ILayoutElement.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ILayoutElement.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/InputField.h"
+#include "platform/ui/InputField.h"
 
-#include "platform/EventSystem.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/Utf16.h"
-#include "platform/Utf8.h"
+#include "platform/base/Utf16.h"
+#include "platform/base/Utf8.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Graphic.h"
-#include "platform/PointerHandlers.h"
-#include "platform/Selectable.h"
-#include "platform/Text.h"
-#include "platform/UIEvent.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIEvent.h"
 
 namespace platform {
 

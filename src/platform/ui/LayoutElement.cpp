@@ -1,6 +1,6 @@
-#include "platform/LayoutElement.h"
+#include "platform/ui/LayoutElement.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // node altogether.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ILayoutElement.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/ILayoutElement.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/LayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/LayoutUtility.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutUtility.h"
 
 namespace platform {
 

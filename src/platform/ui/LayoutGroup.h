@@ -8,11 +8,11 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ILayoutController.h"
-#include "platform/ILayoutElement.h"
-#include "platform/RectTransform.h"
-#include "platform/TextAnchor.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/ILayoutController.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/LayoutRebuilder.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/ILayoutController.h"
-#include "platform/ILayoutElement.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ILayoutController.h"
+#include "platform/ui/ILayoutElement.h"
 
 namespace platform {
 namespace {

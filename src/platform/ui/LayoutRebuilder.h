@@ -13,7 +13,7 @@
 // the result in the same step (a background fitted to texts just set) rebuilds at once.
 #pragma once
 
-#include "platform/RectTransform.h"
+#include "platform/scene/RectTransform.h"
 
 namespace platform {
 

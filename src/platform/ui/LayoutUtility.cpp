@@ -1,11 +1,11 @@
-#include "platform/LayoutUtility.h"
+#include "platform/ui/LayoutUtility.h"
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/ILayoutElement.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ILayoutElement.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 // preferred) and no flexible share.
 #pragma once
 
-#include "platform/RectTransform.h"
+#include "platform/scene/RectTransform.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
-#include "platform/LoopScrollRect.h"
+#include "platform/ui/LoopScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransformUtility.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransformUtility.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {

@@ -33,13 +33,13 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Delegate.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/PointerHandlers.h"
-#include "platform/RectTransform.h"
-#include "platform/Vector2.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 // Nodes in it read null once destroyed.
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/RaycastResult.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RaycastResult.h"
 
 namespace platform {
 

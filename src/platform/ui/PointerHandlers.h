@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "platform/KeyCode.h"
-#include "platform/PointerEventData.h"
+#include "platform/scene/KeyCode.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace platform {
 

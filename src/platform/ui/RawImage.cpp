@@ -1,7 +1,7 @@
-#include "platform/RawImage.h"
+#include "platform/ui/RawImage.h"
 
-#include "platform/FieldVisitor.h"
-#include "platform/RectTransform.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/RectTransform.h"
 
 namespace platform {
 

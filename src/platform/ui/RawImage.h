@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/Graphic.h"
-#include "platform/Rect.h"
-#include "platform/Texture.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Rect.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 // One graphic under a screen point, as hit-testing reports it (topmost first).
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 

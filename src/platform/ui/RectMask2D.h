@@ -4,7 +4,7 @@
 // It works while it is enabled and its node is active; it draws nothing itself.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "platform/RichText.h"
+#include "platform/ui/RichText.h"
 
 #include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
 
-#include "platform/JsonValues.h"
-#include "platform/Utf8.h"
+#include "platform/base/JsonValues.h"
+#include "platform/base/Utf8.h"
 
 namespace platform {
 namespace {

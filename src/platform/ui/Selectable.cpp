@@ -1,8 +1,8 @@
-#include "platform/Selectable.h"
+#include "platform/ui/Selectable.h"
 
-#include "platform/EventSystem.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 namespace {

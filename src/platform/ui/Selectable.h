@@ -10,9 +10,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Graphic.h"
-#include "platform/PointerHandlers.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 

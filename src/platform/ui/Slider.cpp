@@ -1,12 +1,12 @@
-#include "platform/Slider.h"
+#include "platform/ui/Slider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransformUtility.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransformUtility.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <string_view>
 
-#include "platform/PointerHandlers.h"
-#include "platform/RectTransform.h"
-#include "platform/Selectable.h"
-#include "platform/UIEvent.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
 
 namespace platform {
 

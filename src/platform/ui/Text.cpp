@@ -1,10 +1,10 @@
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 
-#include "platform/FieldVisitor.h"
-#include "platform/FontMetrics.h"
-#include "platform/RectTransform.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/FontMetrics.h"
 
 namespace platform {
 

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Font.h"
-#include "platform/Graphic.h"
-#include "platform/ILayoutElement.h"
-#include "platform/TextAnchor.h"
-#include "platform/TextGenerator.h"
+#include "platform/assets/Font.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextGenerator.h"
 
 namespace platform {
 

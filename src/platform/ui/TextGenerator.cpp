@@ -1,9 +1,9 @@
-#include "platform/TextGenerator.h"
+#include "platform/ui/TextGenerator.h"
 
 #include <algorithm>
 
-#include "platform/FontMetrics.h"
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
+#include "platform/ui/FontMetrics.h"
 
 namespace platform {
 namespace {

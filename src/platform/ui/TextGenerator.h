@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/RichText.h"
-#include "platform/Vector2.h"
+#include "platform/assets/Font.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
+#include "platform/ui/RichText.h"
 
 namespace platform {
 

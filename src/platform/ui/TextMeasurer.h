@@ -3,7 +3,7 @@
 // headless runs use FixedTextMeasurer.
 #pragma once
 
-#include "platform/Font.h"
+#include "platform/assets/Font.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/Toggle.h"
+#include "platform/ui/Toggle.h"
 
-#include "platform/FieldVisitor.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // onValueChanged listeners. Its graphic (a check mark) is enabled exactly while it is on.
 #pragma once
 
-#include "platform/PointerHandlers.h"
-#include "platform/Selectable.h"
-#include "platform/UIEvent.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
 
 namespace platform {
 

@@ -1,16 +1,16 @@
-#include "platform/UIDrawList.h"
+#include "platform/ui/UIDrawList.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/RectMask2D.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace platform {
 namespace {

@@ -15,10 +15,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/Quaternion.h"
-#include "platform/Rect.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // (HorizontalOrVerticalLayoutGroup.h).
 #pragma once
 
-#include "platform/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/WorldDrawList.h"
+#include "platform/ui/WorldDrawList.h"
 
 #include <algorithm>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Rect.h"
-#include "platform/Vector3.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include "config/ConfigSystem.h"
 #include "core/Global.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 GeneSystem::GeneSystem() {
     if (Global::Cfg == nullptr) {

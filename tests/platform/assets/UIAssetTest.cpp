@@ -5,15 +5,15 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/Font.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/NodeTemplate.h"
-#include "platform/Paths.h"
-#include "platform/PngInfo.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteAtlas.h"
-#include "platform/Texture.h"
+#include "platform/assets/Font.h"
+#include "platform/assets/PngInfo.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/ui/Image.h"
 #include "testing/UIFixture.h"
 
 namespace {

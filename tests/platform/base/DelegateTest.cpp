@@ -1,4 +1,4 @@
-#include "platform/Delegate.h"
+#include "platform/base/Delegate.h"
 
 #include <gtest/gtest.h>
 

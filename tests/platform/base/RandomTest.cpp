@@ -1,10 +1,10 @@
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/Guid.h"
+#include "platform/base/Guid.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PlayerPrefs.h"
 #include "testing/PlatformFixture.h"
 
 namespace {

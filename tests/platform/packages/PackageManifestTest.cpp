@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/AssetPackages.h"
-#include "platform/FileSystem.h"
-#include "platform/ModelAsset.h"
-#include "platform/PackageManifest.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/FileSystem.h"
+#include "platform/packages/AssetPackages.h"
+#include "platform/packages/ModelAsset.h"
+#include "platform/packages/PackageManifest.h"
 #include "testing/PlatformFixture.h"
 
 namespace {

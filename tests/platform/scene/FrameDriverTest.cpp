@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/FrameDriver.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Time.h"
 #include "testing/PlatformFixture.h"
 
 namespace {

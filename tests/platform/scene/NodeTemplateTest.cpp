@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/FieldVisitor.h"
-#include "platform/GameObject.h"
-#include "platform/GraphicRaycaster.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/NodeTemplate.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/TypeFactory.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeFactory.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "testing/UIFixture.h"
 
 namespace {

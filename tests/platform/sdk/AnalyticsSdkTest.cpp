@@ -1,4 +1,4 @@
-#include "platform/AnalyticsSdk.h"
+#include "platform/sdk/AnalyticsSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/CrashReporter.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/sdk/CrashReporter.h"
 #include "testing/PlatformFixture.h"
 
 namespace {

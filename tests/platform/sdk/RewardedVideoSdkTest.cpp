@@ -1,4 +1,4 @@
-#include "platform/RewardedVideoSdk.h"
+#include "platform/sdk/RewardedVideoSdk.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "platform/Font.h"
-#include "platform/FontMetrics.h"
-#include "platform/Text.h"
+#include "platform/assets/Font.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/MeasurerScope.h"
 #include "platform/sdl/TtfTextMeasurer.h"
+#include "platform/ui/FontMetrics.h"
+#include "platform/ui/Text.h"
 #include "testing/UIFixture.h"
 
 namespace {

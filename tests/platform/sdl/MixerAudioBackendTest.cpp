@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "platform/Audio.h"
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
-#include "platform/NullAudioBackend.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/base/Log.h"
 #include "testing/PlatformFixture.h"
 
 namespace {

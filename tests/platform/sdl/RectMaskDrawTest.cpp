@@ -2,12 +2,12 @@
 // mask, and a text straddling the mask's edge is cut there.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectMask2D.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/SoftwareFrame.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
 #include "testing/UIFixture.h"
 
 namespace {

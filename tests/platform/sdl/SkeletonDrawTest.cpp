@@ -2,10 +2,10 @@
 // where its slots are, and the hit flash's fill phase paints them toward white.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/Material.h"
-#include "platform/SkeletonGraphic.h"
+#include "platform/scene/Material.h"
 #include "platform/sdl/SoftwareFrame.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Canvas.h"
 #include "testing/SkeletonFixture.h"
 
 namespace {

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Font.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Paths.h"
-#include "platform/RawImage.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/Texture.h"
-#include "platform/TextureRenderer.h"
+#include "platform/assets/Font.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/TextureRenderer.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SoftwareFrame.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NodeTemplate.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/skeleton/Animator.h"
+#include "platform/skeleton/AnimatorController.h"
 #include "testing/TempAssets.h"
 #include "testing/UIFixture.h"
 

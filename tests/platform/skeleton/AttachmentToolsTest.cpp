@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AttachmentTools.h"
-#include "platform/PngDecoder.h"
-#include "platform/RectPacker.h"
-#include "platform/RegionAttachment.h"
-#include "platform/Sprite.h"
+#include "platform/assets/PngDecoder.h"
+#include "platform/assets/RectPacker.h"
+#include "platform/assets/Sprite.h"
+#include "platform/skeleton/AttachmentTools.h"
+#include "platform/skeleton/RegionAttachment.h"
 #include "testing/SkeletonFixture.h"
 
 namespace {

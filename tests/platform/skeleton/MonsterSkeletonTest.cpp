@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "platform/AnimationState.h"
-#include "platform/Paths.h"
-#include "platform/RegionAttachment.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonDataAsset.h"
+#include "platform/base/Paths.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/RegionAttachment.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 #include "testing/PlatformFixture.h"
 
 namespace {

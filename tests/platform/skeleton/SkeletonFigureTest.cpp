@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/MeshRenderer.h"
-#include "platform/NodeTemplate.h"
-#include "platform/SkeletonAnimation.h"
-#include "platform/SkeletonDrawList.h"
-#include "platform/SkeletonGraphic.h"
-#include "platform/UIDrawList.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonDrawList.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIDrawList.h"
 #include "testing/SkeletonFixture.h"
 
 namespace {

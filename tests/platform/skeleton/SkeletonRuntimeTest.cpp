@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimationState.h"
-#include "platform/Log.h"
-#include "platform/RegionAttachment.h"
-#include "platform/Skeleton.h"
-#include "platform/SkeletonData.h"
-#include "platform/SkeletonDataAsset.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/RegionAttachment.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonDataAsset.h"
 #include "testing/SkeletonFixture.h"
 
 namespace {

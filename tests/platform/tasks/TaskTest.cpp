@@ -3,15 +3,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/CompletionSource.h"
-#include "platform/Delay.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Task.h"
-#include "platform/TaskScheduler.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/NextFrame.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "testing/PlatformFixture.h"
 
 using platform::CompletionSource;

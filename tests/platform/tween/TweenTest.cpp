@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ease.h"
-#include "platform/FrameDriver.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/RichText.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/base/Log.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/WaitForTween.h"
+#include "platform/tween/WaitForTween.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "platform/Task.h"
-#include "platform/Tweens.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/Tweens.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/NodeTemplate.h"
-#include "platform/RectTransformUtility.h"
-#include "platform/Screen.h"
-#include "platform/UIDrawList.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/scene/RectTransformUtility.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIDrawList.h"
 #include "testing/UIFixture.h"
 
 namespace {

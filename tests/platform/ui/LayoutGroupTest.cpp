@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/ContentSizeFitter.h"
-#include "platform/GameObject.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/LayoutElement.h"
-#include "platform/LayoutRebuilder.h"
-#include "platform/Text.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/LoopScrollRect.h"
-#include "platform/NodeTemplate.h"
-#include "platform/RectMask2D.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LoopScrollRect.h"
+#include "platform/ui/RectMask2D.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectMask2D.h"
-#include "platform/UIDrawList.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/UIDrawList.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/FontMetrics.h"
-#include "platform/RichText.h"
-#include "platform/Text.h"
-#include "platform/TextGenerator.h"
-#include "platform/Utf16.h"
-#include "platform/Utf8.h"
+#include "platform/base/Utf16.h"
+#include "platform/base/Utf8.h"
+#include "platform/ui/FontMetrics.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextGenerator.h"
 #include "testing/UIFixture.h"
 
 namespace {

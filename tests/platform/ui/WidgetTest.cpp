@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/RawImage.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Texture.h"
-#include "platform/Toggle.h"
+#include "platform/assets/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "testing/UIFixture.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/NodeTemplate.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Texture.h"
-#include "platform/TextureRenderer.h"
-#include "platform/WorldDrawList.h"
+#include "platform/assets/Texture.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/TextureRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/WorldDrawList.h"
 #include "testing/UIFixture.h"
 
 namespace {
