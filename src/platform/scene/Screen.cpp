@@ -1,7 +1,5 @@
 #include "platform/scene/Screen.h"
 
-#include "platform/ui/Canvas.h"
-
 namespace platform {
 namespace {
 
@@ -16,6 +14,12 @@ ScreenState& State() {
     return state;
 }
 
+// Apart from ScreenState: the test reset puts the size back, not the wiring.
+Screen::ResizeHook& Hook() {
+    static Screen::ResizeHook hook = nullptr;
+    return hook;
+}
+
 }  // namespace
 
 int Screen::Width() { return State().width; }
@@ -27,10 +31,12 @@ void Screen::SetSize(int width, int height) {
     s.width = width < 1 ? 1 : width;
     s.height = height < 1 ? 1 : height;
     s.safeArea = Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
-    Canvas::UpdateRootCanvases();
+    if (Screen::ResizeHook hook = Hook()) hook();
 }
 
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+
+void Screen::SetResizeHook(ResizeHook hook) { Hook() = hook; }
 
 void Screen::ResetForTests() { State() = ScreenState{}; }
 

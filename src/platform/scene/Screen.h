@@ -3,6 +3,8 @@
 // runs and tests set them by hand. The start is a portrait 1080 x 1920 screen with no cut-outs.
 //
 // Setting the size resets the safe area to the whole screen and re-fits every root canvas.
+// Canvases belong to the UI layer above this one, so the re-fit arrives as a hook: the first
+// canvas to be enabled hands it in (Canvas::OnEnable). Until then there is no root canvas to fit.
 #pragma once
 
 #include "platform/base/Rect.h"
@@ -17,6 +19,10 @@ public:
     // Sizes below 1 pixel become 1.
     static void SetSize(int width, int height);
     static void SetSafeArea(Rect area);
+    // What SetSize calls after the change; null for nothing. The hook is wiring, not state: the
+    // test reset keeps it.
+    using ResizeHook = void (*)();
+    static void SetResizeHook(ResizeHook hook);
     static void ResetForTests();
 };
 

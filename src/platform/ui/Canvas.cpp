@@ -133,7 +133,10 @@ void Canvas::ForceUpdateCanvases() {
     });
 }
 
-void Canvas::OnEnable() { UpdateRootRect(); }
+void Canvas::OnEnable() {
+    Screen::SetResizeHook(&Canvas::UpdateRootCanvases);
+    UpdateRootRect();
+}
 
 void Canvas::VisitFields(FieldVisitor& v) {
     v.Enum("renderMode", _renderMode, kRenderModeNames);
