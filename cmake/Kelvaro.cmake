@@ -62,6 +62,7 @@ endfunction()
 # headers it includes, each one declared before it, so the order among them is one way by
 # construction. A build step (cmake/CheckPlatformIncludes.cmake) fails on any include of a
 # sub-library left out of USES, of the umbrella's headers or of a folder above the platform.
+# The global property KELVARO_PLATFORM_SUBS lists the sub-libraries in the order declared.
 function(kelvaro_platform_library sub)
     cmake_parse_arguments(ARG "" "" "USES;LIBS" ${ARGN})
     set(deps)
@@ -73,6 +74,7 @@ function(kelvaro_platform_library sub)
         list(APPEND deps kelvaro_platform_${use})
     endforeach()
     kelvaro_library(kelvaro_platform_${sub} DEPS ${deps} ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY KELVARO_PLATFORM_SUBS ${sub})
 
     file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
          "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
