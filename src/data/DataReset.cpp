@@ -1,0 +1,5 @@
+#include "data/DataReset.h"
+
+#include "data/DataMgr.h"
+
+void ResetDataForTests() { Server::DataMgr::ResetForTests(); }
