@@ -33,17 +33,21 @@ public:
     void SetValue(T value) {
         _value = std::move(value);
         const std::vector<Callback> callbacks = OnValueChange;
-        for (const Callback& callback : callbacks) callback(_value);
+        for (const Callback& callback : callbacks)
+            callback(_value);
     }
 
     void Bind(Callback callback, bool isCallNow) {
-        if (!callback) return;
+        if (!callback)
+            return;
         OnValueChange.push_back(callback);
-        if (isCallNow) callback(_value);
+        if (isCallNow)
+            callback(_value);
     }
     void Unbind(const Callback& callback) {
         auto last = std::find(OnValueChange.rbegin(), OnValueChange.rend(), callback);
-        if (last != OnValueChange.rend()) OnValueChange.erase(std::next(last).base());
+        if (last != OnValueChange.rend())
+            OnValueChange.erase(std::next(last).base());
     }
 
     std::string ToString() const {

@@ -6,18 +6,13 @@
 #include "data/PropertyId.h"
 #include "data/RoleInterface.h"
 #include "data/SnapshotFormatError.h"
+#include "platform/base/JsonValueText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Sha256Digest.h"
 
 namespace Server {
 
-namespace {
-
-// What the log may show of a value taken from the snapshot: never the value whole, which may be
-// large and carries the player's names.
-std::string ValueText(const nlohmann::json& value) { return value.type_name(); }
-
-}  // namespace
+using platform::JsonValueText;
 
 struct DataMgr::SnapshotType {
     std::string_view typeName;
@@ -30,7 +25,9 @@ DataMgr::Types& DataMgr::Store() {
     return types;
 }
 
-void DataMgr::ResetForTests() { Store().Clear(); }
+void DataMgr::ResetForTests() {
+    Store().Clear();
+}
 
 const DataMgr::SnapshotType* DataMgr::FindSnapshotType(std::string_view typeName) {
     static const std::array<SnapshotType, 11> types{{
@@ -44,8 +41,7 @@ const DataMgr::SnapshotType* DataMgr::FindSnapshotType(std::string_view typeName
         {StoreTraits<std::string>::TypeName, StoreTraits<std::string>::ShortName,
          &ReadPlain<std::string>},
         {StoreTraits<std::vector<std::int32_t>>::TypeName,
-         StoreTraits<std::vector<std::int32_t>>::ShortName,
-         &ReadShared<std::vector<std::int32_t>>},
+         StoreTraits<std::vector<std::int32_t>>::ShortName, &ReadShared<std::vector<std::int32_t>>},
         {StoreTraits<Role>::TypeName, StoreTraits<Role>::ShortName, &ReadShared<Role>},
         {StoreTraits<BagItem>::TypeName, StoreTraits<BagItem>::ShortName, &ReadShared<BagItem>},
         {StoreTraits<Genealogy>::TypeName, StoreTraits<Genealogy>::ShortName,
@@ -53,21 +49,24 @@ const DataMgr::SnapshotType* DataMgr::FindSnapshotType(std::string_view typeName
         {StoreTraits<Relics>::TypeName, StoreTraits<Relics>::ShortName, &ReadShared<Relics>},
     }};
     for (const SnapshotType& type : types) {
-        if (type.typeName == typeName) return &type;
+        if (type.typeName == typeName)
+            return &type;
     }
     return nullptr;
 }
 
 std::optional<std::string> DataMgr::SerializeToJson() {
     const Types& types = Store();
-    if (types.Empty()) return std::nullopt;
+    if (types.Empty())
+        return std::nullopt;
     nlohmann::ordered_json snapshot = nlohmann::ordered_json::array();
     for (const auto& [type, group] : types) {
         nlohmann::ordered_json& object = snapshot.emplace_back(nlohmann::ordered_json::object());
         object["TypeName"] = group.ops->typeName;
         nlohmann::ordered_json& elements = object["Elements"] = nlohmann::ordered_json::array();
         for (const auto& [id, entry] : group.entries) {
-            if (group.ops->isEmpty(*entry)) continue;
+            if (group.ops->isEmpty(*entry))
+                continue;
             nlohmann::ordered_json element = nlohmann::ordered_json::object();
             element["id"] = id;
             element["value"] = group.ops->write(*entry);
@@ -79,8 +78,8 @@ std::optional<std::string> DataMgr::SerializeToJson() {
 
 void DataMgr::DeserializeFromJson(std::string_view json) {
     if (!json.empty()) {
-        platform::Log::Info("DataMgr snapshot: " + std::to_string(json.size()) +
-                            " bytes, sha256 " + platform::Sha256Hex(json).substr(0, 16));
+        platform::Log::Info("DataMgr snapshot: " + std::to_string(json.size()) + " bytes, sha256 " +
+                            platform::Sha256Hex(json).substr(0, 16));
         nlohmann::json root;
         try {
             root = nlohmann::json::parse(json);
@@ -93,7 +92,8 @@ void DataMgr::DeserializeFromJson(std::string_view json) {
                                                   "but ") +
                                       root.type_name());
         }
-        for (const nlohmann::json& group : root) ReadGroup(group);
+        for (const nlohmann::json& group : root)
+            ReadGroup(group);
     }
     TryInitProperty();
 }
@@ -102,12 +102,12 @@ void DataMgr::ReadGroup(const nlohmann::json& group) {
     const auto name = group.is_object() ? group.find("TypeName") : group.end();
     if (!group.is_object() || name == group.end() || !name->is_string()) {
         platform::Log::Warning("DataMgr snapshot: a type without \"TypeName\" is skipped (" +
-                               ValueText(group) + ")");
+                               JsonValueText::Of(group) + ")");
         return;
     }
     const SnapshotType* type = FindSnapshotType(name->get_ref<const std::string&>());
     if (type == nullptr) {
-        platform::Log::Warning("DataMgr snapshot: unknown type name " + ValueText(*name) +
+        platform::Log::Warning("DataMgr snapshot: unknown type name " + JsonValueText::Of(*name) +
                                ", its elements are skipped");
         return;
     }
@@ -122,23 +122,25 @@ void DataMgr::ReadGroup(const nlohmann::json& group) {
         std::string valueText = "none";
         try {
             if (!element.is_object()) {
-                valueText = ValueText(element);
-                throw RecordJsonError(std::string("an element is an object, found ") +
+                valueText = JsonValueText::Of(element);
+                throw RecordJsonError(std::string("an element must be an object, found ") +
                                       element.type_name());
             }
             const auto id = element.find("id");
             const auto value = element.find("value");
-            if (id != element.end()) idText = ValueText(*id);
-            if (value != element.end()) valueText = ValueText(*value);
+            if (id != element.end())
+                idText = JsonValueText::Of(*id);
+            if (value != element.end())
+                valueText = JsonValueText::Of(*value);
             if (id == element.end() || value == element.end())
                 throw RecordJsonError("an element needs \"id\" and \"value\"");
             const std::int32_t key = StoreTraits<std::int32_t>::Read(*id);
             idText = std::to_string(key);
             type->read(key, *value);
         } catch (const std::exception& error) {
-            platform::Log::Error(std::string(error.what()) + " \n DeserializeObjectError: id=" +
-                                 idText + "  type=" + std::string(type->shortName) +
-                                 " value=" + valueText);
+            platform::Log::Error(std::string(error.what()) +
+                                 " \n DeserializeObjectError: id=" + idText +
+                                 "  type=" + std::string(type->shortName) + " value=" + valueText);
         }
     }
 }
@@ -154,8 +156,8 @@ void DataMgr::TryInitProperty() {
     SetValueIfEmpty<float>(PropertyId::BossTime, 5.0f);
     SetValueIfEmpty<std::int32_t>(PropertyId::BossRankHurt, 250);
     SetValueIfEmpty<std::vector<std::int32_t>>(
-        PropertyId::Bag, std::make_shared<std::vector<std::int32_t>>(
-                             std::vector<std::int32_t>{18, 18, 18}));
+        PropertyId::Bag,
+        std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{18, 18, 18}));
     SetValueIfEmpty<Role>(1, RoleInterface::InitCreateRole(1));
     // Roles 3 and 2 are equal but separate, so a change made through one id never shows through
     // the other, before or after a restart.

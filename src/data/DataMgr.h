@@ -69,7 +69,8 @@ public:
         if (group != nullptr) {
             for (const auto& [id, entry] : group->entries) {
                 const ValueOf<T>& value = Typed<T>(entry)->Value();
-                if (predicate(value)) return value;
+                if (predicate(value))
+                    return value;
             }
         }
         return ValueOf<T>{};
@@ -80,21 +81,25 @@ public:
     template <typename T>
     static std::optional<std::vector<ValueOf<T>>> GetAll() {
         const TypeEntries* group = Store().Find(typeid(T));
-        if (group == nullptr) return std::nullopt;
+        if (group == nullptr)
+            return std::nullopt;
         std::vector<ValueOf<T>> values;
         values.reserve(group->entries.Size());
-        for (const auto& [id, entry] : group->entries) values.push_back(Typed<T>(entry)->Value());
+        for (const auto& [id, entry] : group->entries)
+            values.push_back(Typed<T>(entry)->Value());
         return values;
     }
     // The values that pass, in store order; none when the type has no entries.
     template <typename T>
     static std::optional<std::vector<ValueOf<T>>> GetAll(const Predicate<T>& predicate) {
         const TypeEntries* group = Store().Find(typeid(T));
-        if (group == nullptr || group->entries.Empty()) return std::nullopt;
+        if (group == nullptr || group->entries.Empty())
+            return std::nullopt;
         std::vector<ValueOf<T>> values;
         for (const auto& [id, entry] : group->entries) {
             const ValueOf<T>& value = Typed<T>(entry)->Value();
-            if (predicate(value)) values.push_back(value);
+            if (predicate(value))
+                values.push_back(value);
         }
         return values;
     }
@@ -117,10 +122,12 @@ public:
     template <typename T>
     static void DeleteValue(std::int32_t id) {
         auto entry = GetCache<T>(id);
-        if (entry == nullptr) return;
+        if (entry == nullptr)
+            return;
         entry->SetValue(ValueOf<T>{});
         // A callback may have changed the store: look the type up again.
-        if (TypeEntries* group = Store().Find(typeid(T))) group->entries.Erase(id);
+        if (TypeEntries* group = Store().Find(typeid(T)))
+            group->entries.Erase(id);
     }
 
     template <typename T>
@@ -157,9 +164,9 @@ private:
         bool (*isEmpty)(const IBindableProperty& entry);
         nlohmann::ordered_json (*write)(const IBindableProperty& entry);
     };
-    using Entries = platform::OrderedMap<std::int32_t, std::shared_ptr<IBindableProperty>,
-                                         std::hash<std::int32_t>,
-                                         platform::OrderedMapErase::ReuseFreed>;
+    using Entries =
+        platform::OrderedMap<std::int32_t, std::shared_ptr<IBindableProperty>,
+                             std::hash<std::int32_t>, platform::OrderedMapErase::ReuseFreed>;
     struct TypeEntries {
         const TypeOps* ops = nullptr;
         Entries entries;
@@ -195,14 +202,16 @@ private:
     template <typename T>
     static std::shared_ptr<Entry<T>> GetCache(std::int32_t id) {
         const TypeEntries* group = Store().Find(typeid(T));
-        if (group == nullptr) return nullptr;
+        if (group == nullptr)
+            return nullptr;
         const std::shared_ptr<IBindableProperty>* entry = group->entries.Find(id);
         return entry == nullptr ? nullptr : std::static_pointer_cast<Entry<T>>(*entry);
     }
 
     template <typename T>
     static std::shared_ptr<Entry<T>> GetOrCreate(std::int32_t id) {
-        if (auto entry = GetCache<T>(id)) return entry;
+        if (auto entry = GetCache<T>(id))
+            return entry;
         auto entry = std::make_shared<Entry<T>>();
         Group<T>().entries.Set(id, entry);
         return entry;
@@ -211,7 +220,8 @@ private:
     template <typename T>
     static TypeEntries& Group() {
         Types& types = Store();
-        if (TypeEntries* group = types.Find(typeid(T))) return *group;
+        if (TypeEntries* group = types.Find(typeid(T)))
+            return *group;
         return types.Set(typeid(T), TypeEntries{&OpsOf<T>(), Entries()});
     }
 

@@ -2,4 +2,6 @@
 
 #include "data/DataMgr.h"
 
-void ResetDataForTests() { Server::DataMgr::ResetForTests(); }
+void ResetDataForTests() {
+    Server::DataMgr::ResetForTests();
+}

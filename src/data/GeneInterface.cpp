@@ -1,3 +1,5 @@
 #include "data/GeneInterface.h"
 
-std::optional<std::vector<Server::Gene>> GeneInterface::Items() { return std::nullopt; }
+std::optional<std::vector<Server::Gene>> GeneInterface::Items() {
+    return std::nullopt;
+}

@@ -15,7 +15,8 @@ double RecordJson::FloatNumber(float value) {
 
 void RecordJson::Expect(bool ok, const nlohmann::json& json, std::string_view wanted,
                         const std::string& path) {
-    if (ok) return;
+    if (ok)
+        return;
     throw RecordJsonError((path.empty() ? std::string("the record") : path) + ": expected " +
                           std::string(wanted) + ", found " + json.type_name());
 }

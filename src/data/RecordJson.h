@@ -34,9 +34,8 @@ public:
     template <typename Record>
     static Json ToJson(const Record& record) {
         Json out = Json::object();
-        Record::Fields(record, [&](const char* name, const auto& member) {
-            Write(out[name], member);
-        });
+        Record::Fields(record,
+                       [&](const char* name, const auto& member) { Write(out[name], member); });
         return out;
     }
 
@@ -65,12 +64,14 @@ private:
     template <typename T, std::size_t N>
     static void Write(Json& out, const std::array<T, N>& values) {
         out = Json::array();
-        for (const T& value : values) Write(out.emplace_back(), value);
+        for (const T& value : values)
+            Write(out.emplace_back(), value);
     }
     template <typename T>
     static void Write(Json& out, const std::vector<T>& values) {
         out = Json::array();
-        for (const T& value : values) Write(out.emplace_back(), value);
+        for (const T& value : values)
+            Write(out.emplace_back(), value);
     }
     template <typename Record>
     static void Write(Json& out, const std::shared_ptr<Record>& record) {
@@ -83,11 +84,13 @@ private:
 
     template <typename Record>
     static void FromJson(const nlohmann::json& json, Record& record, const std::string& path) {
-        if (json.is_null()) return;
+        if (json.is_null())
+            return;
         Expect(json.is_object(), json, "an object", path);
         Record::Fields(record, [&](const char* name, auto& member) {
             auto it = json.find(name);
-            if (it != json.end()) Read(*it, member, Member(path, name));
+            if (it != json.end())
+                Read(*it, member, Member(path, name));
         });
     }
 
@@ -124,7 +127,8 @@ private:
     static void Read(const nlohmann::json& json, std::array<T, N>& values,
                      const std::string& path) {
         values.fill(T{});
-        if (json.is_null()) return;
+        if (json.is_null())
+            return;
         Expect(json.is_array(), json, "an array", path);
         for (std::size_t i = 0; i < N && i < json.size(); ++i)
             Read(json[i], values[i], Index(path, i));
@@ -132,7 +136,8 @@ private:
     template <typename T>
     static void Read(const nlohmann::json& json, std::vector<T>& values, const std::string& path) {
         values.clear();
-        if (json.is_null()) return;
+        if (json.is_null())
+            return;
         Expect(json.is_array(), json, "an array", path);
         values.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i)

@@ -49,7 +49,8 @@ std::shared_ptr<Role> Hero(std::string_view rule) {
 }
 
 bool InSkills(const Role& hero, std::int32_t index, std::string_view rule) {
-    if (index >= 0 && static_cast<std::size_t>(index) < hero.ListSkill.size()) return true;
+    if (index >= 0 && static_cast<std::size_t>(index) < hero.ListSkill.size())
+        return true;
     platform::Log::Error("RoleInterface." + std::string(rule) + ": skill index " +
                          std::to_string(index) + " is outside the hero's " +
                          std::to_string(hero.ListSkill.size()) + " skills");
@@ -57,7 +58,8 @@ bool InSkills(const Role& hero, std::int32_t index, std::string_view rule) {
 }
 
 bool InParts(std::int32_t partIndex, std::string_view rule) {
-    if (partIndex >= 0 && partIndex < 4) return true;
+    if (partIndex >= 0 && partIndex < 4)
+        return true;
     platform::Log::Error("RoleInterface." + std::string(rule) + ": equipment part " +
                          std::to_string(partIndex) + " is not one of the four");
     return false;
@@ -136,49 +138,65 @@ std::shared_ptr<Role> RoleInterface::InitManualCreateRole(std::int32_t race) {
     role->Attack = 10;
     role->AttackSpeed = 1.0f;
     role->CoupleRace = 1;
-    if (auto skill = GetSkill(10000, 1)) role->ListSkill.push_back(*skill);
+    if (auto skill = GetSkill(10000, 1))
+        role->ListSkill.push_back(*skill);
     return role;
 }
 
-void RoleInterface::NewRole(std::shared_ptr<Role> role) { DataMgr::SetValue<Role>(1, std::move(role)); }
+void RoleInterface::NewRole(std::shared_ptr<Role> role) {
+    DataMgr::SetValue<Role>(1, std::move(role));
+}
 
-void RoleInterface::JumpNewbie() { DataMgr::SetValue<bool>(PropertyId::Newbie, true); }
+void RoleInterface::JumpNewbie() {
+    DataMgr::SetValue<bool>(PropertyId::Newbie, true);
+}
 
 void RoleInterface::ChangeRoleName(const std::string& name) {
-    if (auto hero = Hero("ChangeRoleName")) hero->Name = name;
+    if (auto hero = Hero("ChangeRoleName"))
+        hero->Name = name;
 }
 
 void RoleInterface::RoleUpgrade(std::int32_t level) {
-    if (auto hero = Hero("RoleUpgrade")) hero->Level += level;
+    if (auto hero = Hero("RoleUpgrade"))
+        hero->Level += level;
 }
 
 void RoleInterface::RefreshHpOrMp() {
     auto hero = Hero("RefreshHpOrMp");
-    if (hero == nullptr) return;
+    if (hero == nullptr)
+        return;
     hero->Hp = static_cast<float>(hero->GetHpMax());
     hero->Mp = static_cast<float>(hero->GetMpMax());
 }
 
 void RoleInterface::RecoverHpOrMp(float hp, float mp) {
     auto hero = Hero("RecoverHpOrMp");
-    if (hero == nullptr) return;
+    if (hero == nullptr)
+        return;
     auto recover = [](float current, std::int32_t maximum, float fraction) {
         const float max32 = static_cast<float>(maximum);
         const auto gain = static_cast<std::int32_t>(max32 * fraction);
         return std::min(current + static_cast<float>(gain), max32);
     };
-    if (hp > 0.0f) hero->Hp = recover(hero->Hp, hero->GetHpMax(), hp);
-    if (mp > 0.0f) hero->Mp = recover(hero->Mp, hero->GetMpMax(), mp);
+    if (hp > 0.0f)
+        hero->Hp = recover(hero->Hp, hero->GetHpMax(), hp);
+    if (mp > 0.0f)
+        hero->Mp = recover(hero->Mp, hero->GetMpMax(), mp);
 }
 
 std::shared_ptr<Role> RoleInterface::GetHurtHp(std::int32_t attackHp) {
     auto hero = Hero("GetHurtHp");
-    if (hero != nullptr) hero->Hp = std::max(0.0f, hero->Hp - static_cast<float>(attackHp));
+    if (hero != nullptr)
+        hero->Hp = std::max(0.0f, hero->Hp - static_cast<float>(attackHp));
     return hero;
 }
 
-float RoleInterface::GetHpRecoverP(const Role& role) { return role.HpRecover * role.HpRecoverP; }
-float RoleInterface::GetMpRecoverP(const Role& role) { return role.MpRecover * role.MpRecoverP; }
+float RoleInterface::GetHpRecoverP(const Role& role) {
+    return role.HpRecover * role.HpRecoverP;
+}
+float RoleInterface::GetMpRecoverP(const Role& role) {
+    return role.MpRecover * role.MpRecoverP;
+}
 
 std::optional<Server::Skill> RoleInterface::GetSkill(std::int32_t id, std::int32_t level) {
     const CfgSkill* record = ConfigManager::GetCfg<CfgSkill>(id, true);
@@ -191,40 +209,49 @@ std::optional<Server::Skill> RoleInterface::GetSkill(std::int32_t id, std::int32
 
 void RoleInterface::AddSkill(std::int32_t skillId, std::int32_t level) {
     auto hero = Hero("AddSkill");
-    if (hero == nullptr) return;
-    if (auto skill = GetSkill(skillId, level)) hero->ListSkill.push_back(*skill);
+    if (hero == nullptr)
+        return;
+    if (auto skill = GetSkill(skillId, level))
+        hero->ListSkill.push_back(*skill);
 }
 
 void RoleInterface::ReplaceSkill(std::int32_t skillId, std::int32_t index, std::int32_t level) {
     auto hero = Hero("ReplaceSkill");
-    if (hero == nullptr || !InSkills(*hero, index, "ReplaceSkill")) return;
+    if (hero == nullptr || !InSkills(*hero, index, "ReplaceSkill"))
+        return;
     if (auto skill = GetSkill(skillId, level))
         hero->ListSkill[static_cast<std::size_t>(index)] = *skill;
 }
 
 void RoleInterface::RemoveSkill(std::int32_t index) {
     auto hero = Hero("RemoveSkill");
-    if (hero == nullptr || !InSkills(*hero, index, "RemoveSkill")) return;
+    if (hero == nullptr || !InSkills(*hero, index, "RemoveSkill"))
+        return;
     hero->ListSkill.erase(hero->ListSkill.begin() + index);
 }
 
 void RoleInterface::UpgradeSkill(std::int32_t skillId, std::int32_t level) {
     auto hero = Hero("UpgradeSkill");
-    if (hero == nullptr) return;
+    if (hero == nullptr)
+        return;
     for (Server::Skill& skill : hero->ListSkill) {
-        if (skill.SkillId == skillId) skill.Level += level;
+        if (skill.SkillId == skillId)
+            skill.Level += level;
     }
 }
 
 void RoleInterface::AllUpgradeSkill(std::int32_t level) {
     auto hero = Hero("AllUpgradeSkill");
-    if (hero == nullptr) return;
-    for (Server::Skill& skill : hero->ListSkill) skill.Level += level;
+    if (hero == nullptr)
+        return;
+    for (Server::Skill& skill : hero->ListSkill)
+        skill.Level += level;
 }
 
 std::vector<Server::Skill>* RoleInterface::DrawNewSkill(std::int32_t count) {
     auto hero = Hero("DrawNewSkill");
-    if (hero == nullptr) return nullptr;
+    if (hero == nullptr)
+        return nullptr;
     std::vector<Server::Skill>& skills = hero->ListSkill;
     if (count < 0) {
         platform::Log::Error("RoleInterface.DrawNewSkill: count " + std::to_string(count) +
@@ -239,7 +266,8 @@ std::vector<Server::Skill>* RoleInterface::DrawNewSkill(std::int32_t count) {
         skills[static_cast<std::size_t>(i)] = skills[static_cast<std::size_t>(i + count)];
     for (std::int32_t i = first; i < top; ++i) {
         const CfgSkill& record = ConfigManager::RandomCfg<CfgSkill>();
-        if (auto skill = GetSkill(record.id, 1)) skills[static_cast<std::size_t>(i)] = *skill;
+        if (auto skill = GetSkill(record.id, 1))
+            skills[static_cast<std::size_t>(i)] = *skill;
     }
     return &skills;
 }
@@ -256,26 +284,33 @@ bool RoleInterface::IsSameSkillId(std::int32_t skillId) {
                        [&](const Server::Skill& skill) { return skill.SkillId == skillId; });
 }
 
-bool RoleInterface::IsHasSkill(std::int32_t skillId) { return IsSameSkillId(skillId); }
+bool RoleInterface::IsHasSkill(std::int32_t skillId) {
+    return IsSameSkillId(skillId);
+}
 
 std::int32_t RoleInterface::GetSkillLevel(std::int32_t skillId) {
     auto hero = Hero("GetSkillLevel");
-    if (hero == nullptr) return 0;
+    if (hero == nullptr)
+        return 0;
     for (const Server::Skill& skill : hero->ListSkill) {
-        if (skill.SkillId == skillId) return skill.Level;
+        if (skill.SkillId == skillId)
+            return skill.Level;
     }
     return 0;
 }
 
 std::optional<Server::SkillBless> RoleInterface::GetSkillBless(std::int32_t id) {
     const CfgBless* record = ConfigManager::GetCfg<CfgBless>(id, true);
-    if (record == nullptr) return std::nullopt;
+    if (record == nullptr)
+        return std::nullopt;
     return Server::SkillBless{record->id, record->rarity, record->name};
 }
 
 void RoleInterface::AddSkillBless(const std::string& blessId) {
-    if (blessId.empty()) return;
-    if (auto hero = Hero("AddSkillBless")) hero->BlessList.push_back(blessId);
+    if (blessId.empty())
+        return;
+    if (auto hero = Hero("AddSkillBless"))
+        hero->BlessList.push_back(blessId);
 }
 
 bool RoleInterface::IsHaveBless(const std::string& id, std::int32_t& rarity) {
@@ -287,50 +322,65 @@ bool RoleInterface::IsHaveBless(const std::string& id, std::int32_t& rarity) {
 
 bool RoleInterface::IsBlessBuffMax() {
     auto hero = Hero("IsBlessBuffMax");
-    if (hero == nullptr) return false;
-    const std::size_t rows =
-        QuarnConfigManager::GetInst().GetTables().TbBless().DataList().size();
+    if (hero == nullptr)
+        return false;
+    const std::size_t rows = QuarnConfigManager::GetInst().GetTables().TbBless().DataList().size();
     return hero->BlessList.size() >= rows;
 }
 
 void RoleInterface::AddRoleCoupleBless(Role& role) {
-    if (!role.CoupleBlessId.empty()) role.BlessList.push_back(role.CoupleBlessId);
+    if (!role.CoupleBlessId.empty())
+        role.BlessList.push_back(role.CoupleBlessId);
 }
 
 void RoleInterface::AddRoleGene(Role& role) {
     auto genes = GeneInterface::Items();
-    if (!genes) return;
+    if (!genes)
+        return;
     role.GeneList.insert(role.GeneList.end(), genes->begin(), genes->end());
 }
 
 void RoleInterface::ChangeEquip(std::int32_t partType, std::int32_t equipId) {
     auto hero = Hero("ChangeEquip");
-    if (hero == nullptr) return;
+    if (hero == nullptr)
+        return;
     switch (static_cast<EquipPartType>(partType)) {
-    case EquipPartType::Weapons: hero->Weapons = equipId; break;
-    case EquipPartType::Head: hero->Head = equipId; break;
-    case EquipPartType::Clothing: hero->Clothing = equipId; break;
-    case EquipPartType::Back: hero->Back = equipId; break;
-    default: break;
+        case EquipPartType::Weapons:
+            hero->Weapons = equipId;
+            break;
+        case EquipPartType::Head:
+            hero->Head = equipId;
+            break;
+        case EquipPartType::Clothing:
+            hero->Clothing = equipId;
+            break;
+        case EquipPartType::Back:
+            hero->Back = equipId;
+            break;
+        default:
+            break;
     }
 }
 
 void RoleInterface::ChangeEquipAddition(std::int32_t partIndex, std::int32_t rank, float random) {
     auto hero = Hero("ChangeEquipAddition");
-    if (hero == nullptr || !InParts(partIndex, "ChangeEquipAddition")) return;
+    if (hero == nullptr || !InParts(partIndex, "ChangeEquipAddition"))
+        return;
     hero->EquipPartRank[static_cast<std::size_t>(partIndex)] = rank;
     hero->EquipPartRandom[static_cast<std::size_t>(partIndex)] = random;
 }
 
 std::int32_t RoleInterface::GetEquipAdditionRank(std::int32_t partIndex) {
     auto hero = Hero("GetEquipAdditionRank");
-    if (hero == nullptr || !InParts(partIndex, "GetEquipAdditionRank")) return 0;
+    if (hero == nullptr || !InParts(partIndex, "GetEquipAdditionRank"))
+        return 0;
     return hero->EquipPartRank[static_cast<std::size_t>(partIndex)];
 }
 
 float RoleInterface::GetEquipAdditionRandom(std::int32_t partIndex) {
     auto hero = Hero("GetEquipAdditionRandom");
-    if (hero == nullptr || !InParts(partIndex, "GetEquipAdditionRandom")) return 0.0f;
+    if (hero == nullptr || !InParts(partIndex, "GetEquipAdditionRandom"))
+        return 0.0f;
     return hero->EquipPartRandom[static_cast<std::size_t>(partIndex)];
 }
 

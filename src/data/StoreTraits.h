@@ -50,7 +50,8 @@ struct SharedTraits {
         return RecordJson::Text(RecordJson::ToJson(*value));
     }
     static Value Read(const nlohmann::json& value) {
-        if (!value.is_string()) WrongKind("a string of JSON text", value);
+        if (!value.is_string())
+            WrongKind("a string of JSON text", value);
         auto record = std::make_shared<T>();
         RecordJson::FromJson(nlohmann::json::parse(value.get<std::string>()), *record);
         return record;
@@ -65,7 +66,8 @@ struct StoreTraits<bool> : detail::PlainTraits<bool> {
     static constexpr std::string_view ShortName = "Boolean";
     static nlohmann::ordered_json Write(bool value) { return value; }
     static bool Read(const nlohmann::json& value) {
-        if (!value.is_boolean()) detail::WrongKind("true or false", value);
+        if (!value.is_boolean())
+            detail::WrongKind("true or false", value);
         return value.get<bool>();
     }
 };
@@ -100,7 +102,8 @@ struct StoreTraits<std::int64_t> : detail::PlainTraits<std::int64_t> {
             value.get<std::uint64_t>() >
                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             detail::WrongKind("a 64-bit integer", value);
-        if (!value.is_number_integer()) detail::WrongKind("a 64-bit integer", value);
+        if (!value.is_number_integer())
+            detail::WrongKind("a 64-bit integer", value);
         return value.get<std::int64_t>();
     }
 };
@@ -111,7 +114,8 @@ struct StoreTraits<float> : detail::PlainTraits<float> {
     static constexpr std::string_view ShortName = "Single";
     static nlohmann::ordered_json Write(float value) { return RecordJson::FloatNumber(value); }
     static float Read(const nlohmann::json& value) {
-        if (!value.is_number()) detail::WrongKind("a number", value);
+        if (!value.is_number())
+            detail::WrongKind("a number", value);
         return static_cast<float>(value.get<double>());
     }
 };
@@ -122,7 +126,8 @@ struct StoreTraits<double> : detail::PlainTraits<double> {
     static constexpr std::string_view ShortName = "Double";
     static nlohmann::ordered_json Write(double value) { return value; }
     static double Read(const nlohmann::json& value) {
-        if (!value.is_number()) detail::WrongKind("a number", value);
+        if (!value.is_number())
+            detail::WrongKind("a number", value);
         return value.get<double>();
     }
 };
@@ -135,7 +140,8 @@ struct StoreTraits<std::string> {
     static bool IsEmpty(const Value& value) { return value.empty(); }
     static nlohmann::ordered_json Write(const std::string& value) { return value; }
     static std::string Read(const nlohmann::json& value) {
-        if (!value.is_string()) detail::WrongKind("a string", value);
+        if (!value.is_string())
+            detail::WrongKind("a string", value);
         return value.get<std::string>();
     }
 };
@@ -150,9 +156,11 @@ struct StoreTraits<std::vector<std::int32_t>> {
         return RecordJson::Text(nlohmann::ordered_json(*value));
     }
     static Value Read(const nlohmann::json& value) {
-        if (!value.is_string()) detail::WrongKind("a string of JSON text", value);
+        if (!value.is_string())
+            detail::WrongKind("a string of JSON text", value);
         const nlohmann::json array = nlohmann::json::parse(value.get<std::string>());
-        if (!array.is_array()) detail::WrongKind("an array", array);
+        if (!array.is_array())
+            detail::WrongKind("an array", array);
         auto values = std::make_shared<std::vector<std::int32_t>>();
         for (const nlohmann::json& element : array)
             values->push_back(StoreTraits<std::int32_t>::Read(element));

@@ -1,26 +1,29 @@
-#include "platform/base/OrderedMap.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/base/OrderedMap.h"
+
 namespace {
 
 using platform::OrderedMapErase;
-using ReuseMap = platform::OrderedMap<int, std::string, std::hash<int>, OrderedMapErase::ReuseFreed>;
+using ReuseMap =
+    platform::OrderedMap<int, std::string, std::hash<int>, OrderedMapErase::ReuseFreed>;
 
 template <typename Map>
 std::vector<int> Keys(const Map& map) {
     std::vector<int> keys;
-    for (const auto& [key, value] : map) keys.push_back(key);
+    for (const auto& [key, value] : map)
+        keys.push_back(key);
     return keys;
 }
 
 template <typename Map>
 Map Filled(std::initializer_list<int> keys) {
     Map map;
-    for (int key : keys) map.Set(key, std::to_string(key));
+    for (int key : keys)
+        map.Set(key, std::to_string(key));
     return map;
 }
 
