@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/CfgBless.h"
 #include "config/CfgSkill.h"
 #include "config/ConfigManager.h"
 #include "config/KeyNotFoundError.h"
@@ -177,6 +178,40 @@ TEST_F(RoleInterfaceTest, TheRulesOnTheHeroMeetTheirEdgeCases) {
         {"DrawNewSkill without skills gives none", [](Role&) {},
          [] { RoleInterface::DrawNewSkill(1); },
          [](const Role& r) { EXPECT_TRUE(r.ListSkill.empty()); }},
+        {"RemoveSkill moves the later skills forward",
+         [](Role& r) {
+             r.ListSkill = {{10000, 0, 1}, {10001, 1, 1}, {10002, 2, 1}};
+         },
+         [] { RoleInterface::RemoveSkill(0); },
+         [](const Role& r) {
+             EXPECT_EQ(SkillIds(r), (std::vector<int>{10001, 10002}));
+         }},
+        {"AllUpgradeSkill raises every skill",
+         [](Role& r) {
+             r.ListSkill = {{10000, 0, 1}, {10001, 1, 4}};
+         },
+         [] { RoleInterface::AllUpgradeSkill(2); },
+         [](const Role& r) {
+             EXPECT_EQ(r.ListSkill[0].Level, 3);
+             EXPECT_EQ(r.ListSkill[1].Level, 6);
+         }},
+        {"IsBlessBuffMax counts the blessing table's rows",
+         [](Role& r) {
+             const auto rows =
+                 QuarnConfigManager::GetInst().GetTables().TbBless().DataList().size();
+             r.BlessList.assign(rows - 1, "b1");
+         },
+         [] {
+             EXPECT_FALSE(RoleInterface::IsBlessBuffMax());
+             RoleInterface::AddSkillBless("b2");
+         },
+         [](const Role&) { EXPECT_TRUE(RoleInterface::IsBlessBuffMax()); }},
+        {"The recovery factors multiply", [](Role& r) { r.HpRecover = 2, r.HpRecoverP = 1.5f; },
+         [] {},
+         [](const Role& r) {
+             EXPECT_EQ(RoleInterface::GetHpRecoverP(r), 3.0f);
+             EXPECT_EQ(RoleInterface::GetMpRecoverP(r), 0.0f);
+         }},
         {"Equipment additions by part", [](Role&) {},
          [] { RoleInterface::ChangeEquipAddition(2, 3, 1.05f); },
          [](const Role& r) {
@@ -291,6 +326,17 @@ TEST_F(RoleInterfaceTest, ANewHeroCountsTheGenerationsBeforeIt) {
         EXPECT_EQ(role->HpMax, static_cast<int>(role->Hp));
         EXPECT_TRUE(role->ListSkill.empty());
     }
+}
+
+TEST_F(RoleInterfaceTest, ABlessingSummaryComesFromItsRecord) {
+    const CfgBless* record = ConfigManager::GetCfg<CfgBless>(1, false);
+    ASSERT_NE(record, nullptr);
+    auto bless = RoleInterface::GetSkillBless(1);
+    ASSERT_TRUE(bless.has_value());
+    EXPECT_EQ(bless->Id, 1);
+    EXPECT_EQ(bless->Rarity, record->rarity);
+    EXPECT_EQ(bless->Name, record->name);
+    EXPECT_EQ(RoleInterface::GetSkillBless(987654), std::nullopt);
 }
 
 TEST_F(RoleInterfaceTest, TheBuiltInBossIsTheGreatDemonKing) {
