@@ -1,8 +1,12 @@
 #include "app/GameStateSource.h"
 
+#include <memory>
+
 #include "core/GameDynamicProp.h"
 #include "core/Global.h"
+#include "data/DataMgr.h"
 #include "data/IEasySaveSystem.h"
+#include "data/Role.h"
 
 void GameStateSource::Install() {
     static const GameStateSource source;
@@ -17,15 +21,39 @@ std::string GameStateSource::CachedUserId() const {
     return Global::EasySave != nullptr ? Global::EasySave->GetCachedID() : std::string();
 }
 
-// The player-data store, the battle system's battlefield and the card table answer here once
-// they exist; until then there is no stored value and no battle.
-int32_t GameStateSource::PlayerValue(int32_t) const { return 0; }
+namespace {
+
+// Analytics may ask before the save is loaded: asking must not create an entry, which would then
+// stand in the way of the loaded or default value.
+std::shared_ptr<Server::Role> StoredHero() {
+    if (!Server::DataMgr::IsFindItem<Server::Role>(1)) return nullptr;
+    return Server::DataMgr::Get<Server::Role>(1);
+}
+
+}  // namespace
+
+int32_t GameStateSource::PlayerValue(int32_t propertyId) const {
+    if (!Server::DataMgr::IsFindItem<int32_t>(propertyId)) return 0;
+    return Server::DataMgr::Get<int32_t>(propertyId);
+}
+
+// The battle system's battlefield and the card table answer here once they exist; until then
+// there is no battle.
 bool GameStateSource::HasBattlefield() const { return false; }
 bool GameStateSource::IsBattleStarted() const { return false; }
 bool GameStateSource::HasHeroUnit() const { return false; }
-int32_t GameStateSource::HeroSeniority() const { return 0; }
-int32_t GameStateSource::HeroRaceId() const { return 0; }
-int32_t GameStateSource::HeroLevel() const { return 0; }
+int32_t GameStateSource::HeroSeniority() const {
+    auto hero = StoredHero();
+    return hero != nullptr ? hero->seniority : 0;
+}
+int32_t GameStateSource::HeroRaceId() const {
+    auto hero = StoredHero();
+    return hero != nullptr ? hero->RaceId : 0;
+}
+int32_t GameStateSource::HeroLevel() const {
+    auto hero = StoredHero();
+    return hero != nullptr ? hero->Level : 0;
+}
 std::string GameStateSource::HeroEquipSlotName(int32_t) const { return {}; }
 int32_t GameStateSource::CardCount() const { return 0; }
 int32_t GameStateSource::CardPackageCount() const { return 0; }

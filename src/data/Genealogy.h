@@ -1,9 +1,37 @@
-// One past generation of the family line, a record of the player-data store, shared by the
-// store and the screens that show it. Its fields arrive with the player records.
+// One past generation of the family line, stored in the player-data store under its Id (1 for
+// the first generation, then 2, 3, ...). It holds the hero's record itself, shared with whoever
+// else holds it, not a copy. JSON members Id, Role (a nested object), CoupleAttributesId,
+// IsClearance, RankLevel.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "data/Role.h"
 
 namespace Server {
 
-class Genealogy {};
+class Genealogy {
+public:
+    std::int32_t Id = 0;
+    std::shared_ptr<Server::Role> Role;
+    // A random id among the family-line bonus records.
+    std::int32_t CoupleAttributesId = 0;
+    bool IsClearance = false;
+    // The level the hero reached.
+    std::int32_t RankLevel = 0;
+
+    // Equal when the fields are, the roles compared by their contents.
+    bool operator==(const Genealogy& other) const;
+
+    template <typename Self, typename Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("Role", self.Role);
+        visit("CoupleAttributesId", self.CoupleAttributesId);
+        visit("IsClearance", self.IsClearance);
+        visit("RankLevel", self.RankLevel);
+    }
+};
 
 }  // namespace Server

@@ -1,0 +1,70 @@
+// What analytics reads of the player-data store: the values and the current hero, without ever
+// creating an entry that would stand in the way of the loaded or default value.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GameStateSource.h"
+#include "config/ConfigReset.h"
+#include "core/CoreReset.h"
+#include "data/DataMgr.h"
+#include "data/DataReset.h"
+#include "data/PropertyId.h"
+#include "data/Role.h"
+
+namespace {
+
+using Server::DataMgr;
+using Server::PropertyId;
+using Server::Role;
+
+class GameStateSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreForTests();
+        ResetConfigForTests();
+        ResetDataForTests();
+    }
+    void TearDown() override {
+        ResetDataForTests();
+        ResetConfigForTests();
+        ResetCoreForTests();
+    }
+};
+
+TEST_F(GameStateSourceTest, AskingBeforeTheLoadCreatesNoEntry) {
+    const GameStateSource source;
+    EXPECT_EQ(source.PlayerValue(PropertyId::Rank), 0);
+    EXPECT_EQ(source.PlayerValue(PropertyId::Gold), 0);
+    EXPECT_EQ(source.HeroSeniority(), 0);
+    EXPECT_EQ(source.HeroRaceId(), 0);
+    EXPECT_EQ(source.HeroLevel(), 0);
+    EXPECT_EQ(DataMgr::SerializeToJson(), std::nullopt);
+
+    // So the defaults that follow still apply.
+    DataMgr::DeserializeFromJson("");
+    EXPECT_EQ(source.PlayerValue(PropertyId::Rank), 1);
+    EXPECT_EQ(source.HeroSeniority(), 1);
+    EXPECT_EQ(source.HeroRaceId(), 1);
+}
+
+TEST_F(GameStateSourceTest, TheHeroValuesComeFromRoleOne) {
+    auto hero = std::make_shared<Role>();
+    hero->seniority = 4;
+    hero->RaceId = 2;
+    hero->Level = 11;
+    DataMgr::SetValue<Role>(1, hero);
+    DataMgr::SetValue<std::int32_t>(PropertyId::PulseNum, 35);
+    DataMgr::Get<Role>(3);  // an empty boss entry is no hero
+
+    const GameStateSource source;
+    EXPECT_EQ(source.PlayerValue(PropertyId::PulseNum), 35);
+    EXPECT_EQ(source.HeroSeniority(), 4);
+    EXPECT_EQ(source.HeroRaceId(), 2);
+    EXPECT_EQ(source.HeroLevel(), 11);
+
+    DataMgr::SetValue<Role>(1, nullptr);
+    EXPECT_EQ(source.HeroLevel(), 0);
+}
+
+}  // namespace
