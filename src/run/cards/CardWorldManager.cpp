@@ -57,6 +57,9 @@ void CardWorldManager::Awake() {
     mAllGameCard.clear();
     mAllCardPackage.clear();
     mInst = this;
+    // The battle zone's highlight is lit only while a usable card is held; templates cannot
+    // carry a disabled graphic, so it starts off here.
+    if (platform::Image* highlight = BattlePanelImage.Get()) highlight->SetEnabled(false);
 }
 
 void CardWorldManager::OnDestroy() {
