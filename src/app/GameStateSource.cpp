@@ -3,6 +3,7 @@
 #include "core/GameDynamicProp.h"
 #include "core/Global.h"
 #include "data/IEasySaveSystem.h"
+#include "run/cards/CardWorldManager.h"
 
 void GameStateSource::Install() {
     static const GameStateSource source;
@@ -17,8 +18,8 @@ std::string GameStateSource::CachedUserId() const {
     return Global::EasySave != nullptr ? Global::EasySave->GetCachedID() : std::string();
 }
 
-// The player-data store, the battle system's battlefield and the card table answer here once
-// they exist; until then there is no stored value and no battle.
+// The player-data store and the battle system's battlefield answer here once they exist; until
+// then there is no stored value and no battle. The card table answers while one is in the scene.
 int32_t GameStateSource::PlayerValue(int32_t) const { return 0; }
 bool GameStateSource::HasBattlefield() const { return false; }
 bool GameStateSource::IsBattleStarted() const { return false; }
@@ -27,8 +28,12 @@ int32_t GameStateSource::HeroSeniority() const { return 0; }
 int32_t GameStateSource::HeroRaceId() const { return 0; }
 int32_t GameStateSource::HeroLevel() const { return 0; }
 std::string GameStateSource::HeroEquipSlotName(int32_t) const { return {}; }
-int32_t GameStateSource::CardCount() const { return 0; }
-int32_t GameStateSource::CardPackageCount() const { return 0; }
+int32_t GameStateSource::CardCount() const {
+    return CardWorldManager::mInst != nullptr ? CardWorldManager::mInst->AllCardCount : 0;
+}
+int32_t GameStateSource::CardPackageCount() const {
+    return CardWorldManager::mInst != nullptr ? CardWorldManager::mInst->AllCardPackageCount : 0;
+}
 int32_t GameStateSource::SkillCardCount() const { return 0; }
 int32_t GameStateSource::EliteRoomCount() const { return 0; }
 float GameStateSource::PlayerRoleHp() const { return 0.0f; }
