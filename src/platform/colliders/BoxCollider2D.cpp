@@ -23,14 +23,19 @@ Rect BoxCollider2D::LocalBox() const {
 Rect BoxCollider2D::WorldBounds() const {
     Rect box = LocalBox();
     const Transform& t = GetTransform();
+    // One walk up the hierarchy for the placement, shared by the four corners.
+    const Vector3 position = t.Position();
+    const Quaternion rotation = t.Rotation();
+    const Vector3 scale = t.LossyScale();
     const Vector3 corners[4] = {{box.x, box.y, 0.0f},
                                 {box.x, box.YMax(), 0.0f},
                                 {box.XMax(), box.YMax(), 0.0f},
                                 {box.XMax(), box.y, 0.0f}};
-    Vector3 first = t.TransformPoint(corners[0]);
+    auto world = [&](Vector3 local) { return position + rotation * Vector3::Scale(scale, local); };
+    Vector3 first = world(corners[0]);
     float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
     for (int i = 1; i < 4; ++i) {
-        Vector3 p = t.TransformPoint(corners[i]);
+        Vector3 p = world(corners[i]);
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);

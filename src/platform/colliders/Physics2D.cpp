@@ -31,6 +31,8 @@ struct PhysicsState {
     std::vector<BoxCollider2D*> colliders;  // in the order they were enabled
     std::vector<Pair> pairs;
     std::vector<Pair> current;              // scratch
+    std::vector<BoxCollider2D*> live;       // scratch: the colliders taking part this pass
+    std::vector<Rect> bounds;               // scratch: their world bounds
     std::vector<Event> events;              // scratch
     int hook = 0;
 };
@@ -83,15 +85,25 @@ bool Tracked(const Pair& p) {
 void Physics2D::Simulate() {
     PhysicsState& s = State();
     s.current.clear();
-    const size_t n = s.colliders.size();
-    for (size_t i = 0; i < n; ++i) {
-        BoxCollider2D* a = s.colliders[i];
-        if (!Participates(a)) continue;
-        Rect ra = a->WorldBounds();
-        for (size_t j = i + 1; j < n; ++j) {
-            BoxCollider2D* b = s.colliders[j];
-            if (!(a->IsTrigger() || b->IsTrigger()) || !Participates(b)) continue;
-            if (Overlap(ra, b->WorldBounds())) s.current.push_back({a, b});
+    s.live.clear();
+    bool anyTrigger = false;
+    for (BoxCollider2D* c : s.colliders) {
+        if (!Participates(c)) continue;
+        s.live.push_back(c);
+        anyTrigger = anyTrigger || c->IsTrigger();
+    }
+    // Without a trigger there is no pair, and no bounds are needed.
+    if (anyTrigger) {
+        s.bounds.clear();
+        for (BoxCollider2D* c : s.live) s.bounds.push_back(c->WorldBounds());
+        const size_t n = s.live.size();
+        for (size_t i = 0; i < n; ++i) {
+            BoxCollider2D* a = s.live[i];
+            for (size_t j = i + 1; j < n; ++j) {
+                BoxCollider2D* b = s.live[j];
+                if (!(a->IsTrigger() || b->IsTrigger())) continue;
+                if (Overlap(s.bounds[i], s.bounds[j])) s.current.push_back({a, b});
+            }
         }
     }
     s.events.clear();
