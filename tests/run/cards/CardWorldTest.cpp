@@ -577,6 +577,21 @@ TEST_F(CardWorldTest, TheViewShowsTheDataAndOneNameBackground) {
     EXPECT_FALSE(pack->superStar->ActiveSelf());
 }
 
+TEST_F(CardWorldTest, AChildLiesBelowItsParentUntilPickedUp) {
+    GameCard* a = Place("a", 0, 0);
+    GameCard* d = Place("d", 300, 0);
+    a->AddChild(d);
+    a->AddChild(d);
+    EXPECT_EQ(d->Parent(), a);
+    StepSeconds(0.25f);
+    ExpectAt(d, W(0, -35));
+    EventSystem::InjectPress(At(d) + Vector2{0, -60});  // its lower part, clear of a
+    EXPECT_EQ(d->Parent(), nullptr) << "picking it up detaches it";
+    EventSystem::InjectRelease(At(d) + Vector2{0, -60});
+    a->RemoveChild(d);  // no longer a child: nothing happens
+    EXPECT_EQ(d->Parent(), nullptr);
+}
+
 TEST_F(CardWorldTest, AfterAWonFightTheDealtPackagesArriveInOrder) {
     provider.dealt = std::vector<std::string>{"p2", "p1", "pz"};
     manager->NewRandomPackage();
