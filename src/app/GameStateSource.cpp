@@ -18,8 +18,8 @@ std::string GameStateSource::CachedUserId() const {
     return Global::EasySave != nullptr ? Global::EasySave->GetCachedID() : std::string();
 }
 
-// The player-data store and the battle system's battlefield answer here once they exist; until
-// then there is no stored value and no battle. The card table answers while one is in the scene.
+// The player-data store, the battle system's battlefield and the card table answer here once
+// they exist; until then there is no stored value and no battle.
 int32_t GameStateSource::PlayerValue(int32_t) const { return 0; }
 bool GameStateSource::HasBattlefield() const { return false; }
 bool GameStateSource::IsBattleStarted() const { return false; }

@@ -10,9 +10,9 @@ namespace {
 
 using namespace platform;
 
-class GameStateSourceTest : public PlatformTest {};
+class CardCountsSourceTest : public PlatformTest {};
 
-TEST_F(GameStateSourceTest, TheCardCountsComeFromTheTableWhileThereIsOne) {
+TEST_F(CardCountsSourceTest, TheCardCountsComeFromTheTableWhileThereIsOne) {
     const GameStateSource source;
     EXPECT_EQ(source.CardCount(), 0);
     EXPECT_EQ(source.CardPackageCount(), 0);
