@@ -9,6 +9,10 @@ palette; no text is ever drawn into an image.
     UI/Main/MainBg   the title screen's backdrop: a dusk sky over three ridges of hills, with a
                      moon and a few stars, drawn at half the design size (540 x 960) and stretched
                      over the screen.
+    UI/CardWorld/*   the card table: a card's face and a package's wrapper (rounded, framed),
+                     the name strips of the four rarities, the star mark, the count badge, the
+                     battle and sell zones and the battle zone's glow (white, tinted in the
+                     scene), all with transparent corners.
 """
 
 import math
@@ -98,8 +102,210 @@ def write_png(relative, width, height, pixels):
     print(f"{relative}.png: {width}x{height}, {len(png)} bytes")
 
 
+# The card table's palette: parchment cards, lacquer-red packages, the rarity colours of the
+# name strips (common grey, blue, purple, red), gold marks, slate and amber zones.
+CARD_FACE_TOP = (246, 236, 214)
+CARD_FACE_LOW = (226, 208, 176)
+CARD_RIM = (120, 86, 52)
+PACK_TOP = (168, 48, 40)
+PACK_LOW = (112, 28, 30)
+PACK_BAND = (214, 168, 72)
+RARITY = [(221, 221, 221), (67, 119, 177), (137, 67, 177), (177, 82, 67)]
+GOLD = (244, 196, 64)
+GOLD_DARK = (170, 120, 30)
+BATTLE_ZONE = (44, 58, 86)
+BATTLE_HATCH = (64, 82, 118)
+BATTLE_RIM = (120, 150, 200)
+SELL_ZONE = (92, 62, 28)
+SELL_COIN = (230, 182, 70)
+SELL_RIM = (206, 150, 60)
+
+
+def rounded_alpha(x, y, width, height, radius):
+    """Coverage of a rounded rectangle at pixel (x, y), antialiased over one pixel."""
+    cx = min(max(x + 0.5, radius), width - radius)
+    cy = min(max(y + 0.5, radius), height - radius)
+    d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+    return max(0.0, min(1.0, radius - d + 0.5))
+
+
+def framed_panel(width, height, radius, rim, top, low, rim_width=3):
+    """A rounded panel: a vertical gradient from top to low inside a rim of rim_width pixels."""
+    pixels = []
+    for y in range(height):
+        row = []
+        fill = lerp(top, low, y / (height - 1))
+        for x in range(width):
+            a = rounded_alpha(x, y, width, height, radius)
+            inner = rounded_alpha(x - rim_width, y - rim_width, width - 2 * rim_width,
+                                  height - 2 * rim_width, max(1, radius - rim_width))
+            colour = lerp(rim, fill, inner)
+            row.append(colour + (int(round(255 * a)),))
+        pixels.append(row)
+    return pixels
+
+
+def card_bg(width=100, height=150):
+    pixels = framed_panel(width, height, 10, CARD_RIM, CARD_FACE_TOP, CARD_FACE_LOW)
+    # A faint inner line a few pixels inside the rim, as on printed cards.
+    for y in range(8, height - 8):
+        for x in (8, width - 9):
+            pixels[y][x] = lerp(pixels[y][x][:3], CARD_RIM, 0.35) + (pixels[y][x][3],)
+    for x in range(8, width - 8):
+        for y in (8, height - 9):
+            pixels[y][x] = lerp(pixels[y][x][:3], CARD_RIM, 0.35) + (pixels[y][x][3],)
+    return width, height, pixels
+
+
+def package_bg(width=100, height=150):
+    pixels = framed_panel(width, height, 12, PACK_BAND, PACK_TOP, PACK_LOW)
+    # A diagonal band and a round seal where it crosses the middle.
+    cx, cy = width / 2, height / 2
+    for y in range(height):
+        for x in range(width):
+            r, g, b, a = pixels[y][x]
+            if a == 0:
+                continue
+            along = (x - cx) * 0.6 - (y - cy)
+            if abs(along) < 7:
+                r, g, b = lerp((r, g, b), PACK_BAND, 0.85)
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if d < 16:
+                r, g, b = lerp(PACK_BAND, GOLD_DARK, d / 16)
+            pixels[y][x] = (r, g, b, a)
+    return width, height, pixels
+
+
+def name_bg(colour, width=120, height=28):
+    """A strip in a rarity's colour that fades out at both ends."""
+    pixels = []
+    for y in range(height):
+        row = []
+        shade = lerp(colour, tuple(int(c * 0.7) for c in colour), y / (height - 1))
+        for x in range(width):
+            edge = min(x, width - 1 - x) / 18.0
+            a = min(1.0, edge) * rounded_alpha(0, y, 1, height, 0.5)
+            row.append(shade + (int(round(255 * min(1.0, a))),))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def star(size=32):
+    """A five-pointed star in gold with a darker rim."""
+    cx = cy = size / 2
+    outer, inner = size * 0.48, size * 0.2
+    points = []
+    for i in range(10):
+        angle = math.pi / 2 + i * math.pi / 5
+        radius = outer if i % 2 == 0 else inner
+        points.append((cx + radius * math.cos(angle), cy - radius * math.sin(angle)))
+
+    def inside(px, py):
+        hit = False
+        for i in range(len(points)):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % len(points)]
+            if (y1 > py) != (y2 > py) and px < x1 + (py - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            # Four samples per pixel for soft edges.
+            cover = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75)) / 4
+            colour = lerp(GOLD_DARK, GOLD, min(1.0, 1.2 - math.hypot(x - cx, y - cy) / size))
+            row.append(colour + (int(round(255 * cover)),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def badge(size=40):
+    """A round badge for the package's count: gold disc, dark rim."""
+    c = size / 2
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
+            a = max(0.0, min(1.0, c - d))
+            colour = GOLD if d < c - 3 else GOLD_DARK
+            row.append(colour + (int(round(255 * a)),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def battle_zone(width=240, height=100):
+    pixels = framed_panel(width, height, 14, BATTLE_RIM, BATTLE_ZONE, BATTLE_ZONE, 3)
+    for y in range(height):
+        for x in range(width):
+            r, g, b, a = pixels[y][x]
+            if a and (x + y) % 16 < 3 and 4 < x < width - 5 and 4 < y < height - 5:
+                pixels[y][x] = BATTLE_HATCH + (a,)
+    return width, height, pixels
+
+
+def sell_zone(width=240, height=75):
+    pixels = framed_panel(width, height, 14, SELL_RIM, SELL_ZONE, SELL_ZONE, 3)
+    # A row of coins along the middle.
+    for i in range(5):
+        cx, cy = width * (i + 1) / 6, height / 2
+        for y in range(height):
+            for x in range(width):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                if d < 11 and pixels[y][x][3]:
+                    shade = lerp(SELL_COIN, GOLD_DARK, max(0.0, (d - 7) / 4))
+                    pixels[y][x] = shade + (pixels[y][x][3],)
+    return width, height, pixels
+
+
+def zone_glow(width=240, height=100):
+    """White, opaque at the rim and fading inwards; the scene tints it."""
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            edge = min(x, y, width - 1 - x, height - 1 - y)
+            a = rounded_alpha(x, y, width, height, 14) * max(0.0, 1.0 - edge / 22.0)
+            row.append((255, 255, 255, int(round(255 * a))))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def write_png_rgba(relative, width, height, pixels):
+    """As write_png, with an alpha channel: pixels are (r, g, b, a)."""
+    path = os.path.join(ROOT, relative + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as out:
+        out.write(png)
+    print(f"{relative}.png: {width}x{height}, {len(png)} bytes")
+
+
+def card_world_art():
+    write_png_rgba("UI/CardWorld/CardBg", *card_bg())
+    write_png_rgba("UI/CardWorld/PackageBg", *package_bg())
+    for i, colour in enumerate(RARITY):
+        write_png_rgba(f"UI/CardWorld/NameBg{i}", *name_bg(colour))
+    write_png_rgba("UI/CardWorld/Star", *star())
+    write_png_rgba("UI/CardWorld/Badge", *badge())
+    write_png_rgba("UI/CardWorld/BattleZone", *battle_zone())
+    write_png_rgba("UI/CardWorld/SellZone", *sell_zone())
+    write_png_rgba("UI/CardWorld/ZoneGlow", *zone_glow())
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
+    card_world_art()
 
 
 if __name__ == "__main__":

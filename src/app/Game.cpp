@@ -35,6 +35,7 @@
 #include "platform/tasks/BackgroundWork.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/UIRuntime.h"
+#include "run/cards/CardWorldTypes.h"
 #include "screens/battle/BattleScreenTypes.h"
 #include "screens/meta/MetaScreenTypes.h"
 #include "ui/UITypes.h"
@@ -129,6 +130,7 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::UIRuntime::Start();
     RegisterCoreTypes();
     RegisterUITypes();
+    RegisterCardWorldTypes();
     RegisterBattleScreenTypes();
     RegisterMetaScreenTypes();
     platform::GameObject* clock = platform::GameObject::Create("Observable");

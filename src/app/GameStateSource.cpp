@@ -7,6 +7,7 @@
 #include "data/DataMgr.h"
 #include "data/IEasySaveSystem.h"
 #include "data/Role.h"
+#include "run/cards/CardWorldManager.h"
 
 void GameStateSource::Install() {
     static const GameStateSource source;
@@ -55,8 +56,12 @@ int32_t GameStateSource::HeroLevel() const {
     return hero != nullptr ? hero->Level : 0;
 }
 std::string GameStateSource::HeroEquipSlotName(int32_t) const { return {}; }
-int32_t GameStateSource::CardCount() const { return 0; }
-int32_t GameStateSource::CardPackageCount() const { return 0; }
+int32_t GameStateSource::CardCount() const {
+    return CardWorldManager::mInst != nullptr ? CardWorldManager::mInst->AllCardCount : 0;
+}
+int32_t GameStateSource::CardPackageCount() const {
+    return CardWorldManager::mInst != nullptr ? CardWorldManager::mInst->AllCardPackageCount : 0;
+}
 int32_t GameStateSource::SkillCardCount() const { return 0; }
 int32_t GameStateSource::EliteRoomCount() const { return 0; }
 float GameStateSource::PlayerRoleHp() const { return 0.0f; }

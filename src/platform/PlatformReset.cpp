@@ -12,6 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
+#include "platform/colliders/Physics2D.h"
 #include "platform/packages/AssetPackages.h"
 #include "platform/packages/PackagedFiles.h"
 #include "platform/scene/FrameDriver.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/TimeScaleService.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RewardedVideoSdk.h"
@@ -58,6 +60,8 @@ void ResetPlatformForTests() {
     Screen::ResetForTests();
     FontMetrics::ResetForTests();
     AssetCache::ResetForTests();
+    Physics2D::ResetForTests();
+    TimeScaleService::ResetForTests();
 }
 
 }  // namespace platform

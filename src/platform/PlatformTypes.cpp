@@ -3,8 +3,10 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/TypeFactory.h"
+#include "platform/colliders/BoxCollider2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ObjectPooler.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/TextureRenderer.h"
 #include "platform/skeleton/Animator.h"
@@ -22,11 +24,13 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LoopScrollRect.h"
+#include "platform/ui/OutlineShape.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/TouchSelectable.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace platform {
@@ -60,6 +64,10 @@ void RegisterPlatformTypes() {
     F::Register<SkeletonAnimation>("SkeletonAnimation");
     F::Register<MeshRenderer>("MeshRenderer");
     F::Register<Animator>("Animator");
+    F::Register<BoxCollider2D>("BoxCollider2D");
+    F::Register<ObjectPooler>("ObjectPooler");
+    F::Register<OutlineShape>("OutlineShape");
+    F::Register<TouchSelectable>("TouchSelectable");
 }
 
 }  // namespace platform

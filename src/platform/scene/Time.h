@@ -1,5 +1,5 @@
 // Game time as the frame driver keeps it. The frame driver is the only writer; everything else
-// reads.
+// reads. The game sets the time scale only through TimeScaleService.h.
 // - DeltaTime: this frame's scaled time in seconds (real frame time x TimeScale; 0 while the
 //   time scale is 0).
 // - UnscaledDeltaTime: this frame's real (or fixed, headless) time in seconds.

@@ -20,6 +20,7 @@
 #include "platform/skeleton/SkeletonDrawList.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OutlineShape.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
@@ -195,6 +196,8 @@ void SceneRenderer::DrawUI(const UIDrawItem& item) {
             DrawImage(*image, item, a);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             DrawRawImage(*raw, item, a);
+        } else if (const auto* outline = dynamic_cast<const OutlineShape*>(g)) {
+            DrawOutline(*outline, item, a);
         }
     }
     if (item.clipped)
@@ -224,6 +227,23 @@ void SceneRenderer::DrawRawImage(const RawImage& image, const UIDrawItem& item, 
         MeshBuilder::AddQuad(_mesh, item.rect, Rect(0.0f, 0.0f, 1.0f, 1.0f));
     }
     Submit(a, texture, color);
+}
+
+void SceneRenderer::DrawOutline(const OutlineShape& outline, const UIDrawItem& item,
+                                const Affine& a) {
+    Color color = outline.DrawColor();
+    const Rect& r = item.rect;
+    // A stroke wider than half the rectangle fills it.
+    const float w = std::min({outline.Width(), r.width * 0.5f, r.height * 0.5f});
+    if (color.a <= 0.0f || w <= 0.0f)
+        return;
+    const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
+    _mesh.Clear();
+    MeshBuilder::AddQuad(_mesh, Rect(r.x, r.y, r.width, w), whole);
+    MeshBuilder::AddQuad(_mesh, Rect(r.x, r.YMax() - w, r.width, w), whole);
+    MeshBuilder::AddQuad(_mesh, Rect(r.x, r.y + w, w, r.height - 2.0f * w), whole);
+    MeshBuilder::AddQuad(_mesh, Rect(r.XMax() - w, r.y + w, w, r.height - 2.0f * w), whole);
+    Submit(a, nullptr, color);
 }
 
 void SceneRenderer::DrawWorld(const WorldDrawItem& item, const Camera& camera) {

@@ -7,9 +7,9 @@
 // canvases come last. UI graphics keep the drawing list's order (UIDrawList.h) within a camera.
 //
 // Images are drawn by type (MeshBuilder.h), raw images and textured quads with repeating texture
-// coordinates, texts glyph by glyph at the pixel size they cover on the screen, in their
-// rich-text run colours, with the font's outline. Every colour is multiplied by the graphic's
-// tint; fully transparent items are skipped. An item under a mask (RectMask2D.h) is drawn
+// coordinates, outline shapes as four bars inside their rectangle, texts glyph by glyph at the
+// pixel size they cover on the screen, in their rich-text run colours, with the font's outline.
+// Every colour is multiplied by the graphic's tint; fully transparent items are skipped. An item under a mask (RectMask2D.h) is drawn
 // through the renderer's clip rectangle, whole pixels whose centres lie inside the mask.
 #pragma once
 
@@ -30,6 +30,7 @@ struct SDL_Vertex;
 namespace platform {
 class Camera;
 class Image;
+class OutlineShape;
 class RawImage;
 class Text;
 struct Color;
@@ -68,6 +69,7 @@ private:
     void DrawImage(const Image& image, const UIDrawItem& item, const Affine& a);
     void DrawRawImage(const RawImage& image, const UIDrawItem& item, const Affine& a);
     void DrawText(const Text& text, const UIDrawItem& item, const Affine& a);
+    void DrawOutline(const OutlineShape& outline, const UIDrawItem& item, const Affine& a);
     void Submit(const Affine& a, SDL_Texture* texture, const Color& color);
     // corners in the renderer's coordinates, in the item's corner order.
     void DrawSkeletonQuad(const SkeletonDrawItem& quad, const std::array<Vector2, 4>& corners);
