@@ -12,6 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
+#include "platform/inventory/InventoryRegistry.h"
 #include "platform/packages/AssetPackages.h"
 #include "platform/packages/PackagedFiles.h"
 #include "platform/scene/FrameDriver.h"
@@ -37,6 +38,8 @@ void ResetPlatformForTests() {
     AssetPackages::ResetForTests();
     PackagedFiles::ResetForTests();
     Scene::ResetForTests();
+    // After the scene: views bound to an inventory leave its event lists as they go.
+    InventoryRegistry::ResetForTests();
     Audio::ResetForTests();
     FrameDriver::ResetForTests();
     Time::ResetForTests();

@@ -3,6 +3,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/TypeFactory.h"
+#include "platform/inventory/ItemSlotCollectionView.h"
+#include "platform/inventory/ItemView.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -60,6 +62,8 @@ void RegisterPlatformTypes() {
     F::Register<SkeletonAnimation>("SkeletonAnimation");
     F::Register<MeshRenderer>("MeshRenderer");
     F::Register<Animator>("Animator");
+    F::Register<ItemView>("ItemView");
+    F::Register<ItemSlotCollectionView>("ItemSlotCollectionView");
 }
 
 }  // namespace platform
