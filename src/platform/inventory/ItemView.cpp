@@ -1,6 +1,7 @@
 #include "platform/inventory/ItemView.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/Sprite.h"
@@ -12,6 +13,19 @@
 #include "platform/ui/Image.h"
 
 namespace platform {
+
+namespace {
+
+ItemView::IconLoader& Loader() {
+    static ItemView::IconLoader loader;
+    return loader;
+}
+
+}  // namespace
+
+void ItemView::SetIconLoader(IconLoader loader) { Loader() = std::move(loader); }
+
+void ItemView::ResetForTests() { Loader() = nullptr; }
 
 Image* ItemView::Icon() const {
     if (Image* icon = _icon.Get()) return icon;
@@ -71,8 +85,10 @@ void ItemView::ShowIcon() {
         return;
     }
     const std::string& path = _info->item->Definition().icon;
-    icon->SetSprite(path.empty() ? nullptr : Sprite::Load(path));
-    icon->SetEnabled(true);
+    std::shared_ptr<const Sprite> sprite;
+    if (!path.empty()) sprite = Loader() ? Loader()(path) : Sprite::Load(path);
+    icon->SetEnabled(sprite != nullptr);
+    icon->SetSprite(std::move(sprite));
 }
 
 void ItemView::OnButtonClick() {

@@ -5,9 +5,16 @@
 //
 // Fields: "icon" (an Image; default the node's own) and "button" (a Button; default the node's
 // own). Registered as "ItemView".
+//
+// Icons are loaded through one hook, so that the game can serve them from where it keeps them
+// (its asset packages); by default a built-in sprite by path. An icon that does not load hides
+// the image, as an empty view does.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/inventory/ItemInfo.h"
 #include "platform/scene/Behaviour.h"
@@ -17,9 +24,15 @@ namespace platform {
 
 class Button;
 class Image;
+class Sprite;
 
 class ItemView : public Behaviour {
 public:
+    using IconLoader = std::function<std::shared_ptr<const Sprite>(const std::string& path)>;
+    // Null restores the default.
+    static void SetIconLoader(IconLoader loader);
+    static void ResetForTests();
+
     // An info without item clears the view.
     void SetItem(const ItemInfo& info);
     void Clear();

@@ -156,12 +156,26 @@ TEST_F(InventoryViewTest, TheOneItemViewShowsAnItemAndClears) {
     placedView->SetItem({Make("axe"), 1, nullptr, -1});
     EXPECT_EQ(Shown(placedView), IconOf("axe"));
 
+    view->SetItem({Make("potion"), 1, nullptr, -1});
+    EXPECT_FALSE(image->Enabled()) << "an item without an icon shows no empty box";
+    // The game serves icons from its own store through the hook.
+    std::vector<std::string> asked;
+    ItemView::SetIconLoader([&asked](const std::string& path) {
+        asked.push_back(path);
+        return Sprite::Load("UI/Test/sword");
+    });
+    view->SetItem({helm, 1, nullptr, -1});
+    EXPECT_EQ(image->GetSprite().get(), IconOf("sword"));
+    EXPECT_EQ(asked, std::vector<std::string>{"UI/Test/helm"});
+    ItemView::SetIconLoader(nullptr);
+
     view->Clear();
     EXPECT_EQ(image->GetSprite(), nullptr);
     EXPECT_FALSE(image->Enabled());
     EXPECT_EQ(view->Info(), nullptr);
     view->SetItem({});  // an info without item clears as well
-    EXPECT_EQ(module->calls, (std::vector<std::string>{"set helm", "clear", "clear"}));
+    EXPECT_EQ(module->calls, (std::vector<std::string>{"set helm", "set potion", "set helm",
+                                                       "clear", "clear"}));
 }
 
 }  // namespace
