@@ -3,6 +3,9 @@
 #include "core/GameDynamicProp.h"
 #include "core/Global.h"
 #include "data/IEasySaveSystem.h"
+#include "platform/inventory/Inventory.h"
+#include "platform/inventory/InventoryRegistry.h"
+#include "platform/inventory/Item.h"
 
 void GameStateSource::Install() {
     static const GameStateSource source;
@@ -26,9 +29,19 @@ bool GameStateSource::HasHeroUnit() const { return false; }
 int32_t GameStateSource::HeroSeniority() const { return 0; }
 int32_t GameStateSource::HeroRaceId() const { return 0; }
 int32_t GameStateSource::HeroLevel() const { return 0; }
-std::string GameStateSource::HeroEquipSlotName(int32_t) const { return {}; }
 int32_t GameStateSource::CardCount() const { return 0; }
 int32_t GameStateSource::CardPackageCount() const { return 0; }
 int32_t GameStateSource::SkillCardCount() const { return 0; }
 int32_t GameStateSource::EliteRoomCount() const { return 0; }
 float GameStateSource::PlayerRoleHp() const { return 0.0f; }
+
+// Slots count in the order of the hero inventory's equipped collection (Weapons, Head, Clothing,
+// Back); outside a battle there is nothing worn to report.
+std::string GameStateSource::HeroEquipSlotName(int32_t slot) const {
+    platform::Inventory* hero = platform::InventoryRegistry::First();
+    if (!HasBattlefield() || hero == nullptr) return {};
+    platform::ItemCollection* equipped = hero->GetCollection(kEquippedPurpose);
+    if (equipped == nullptr || !equipped->IsSlotCollection()) return {};
+    platform::ItemInfo info = equipped->At(slot);
+    return info.item ? info.item->Name() : std::string();
+}
