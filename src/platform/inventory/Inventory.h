@@ -42,7 +42,9 @@ public:
     Inventory& operator=(const Inventory&) = delete;
 
     const std::string& Name() const { return _name; }
-    const ItemDatabase& Database() const { return *_database; }
+    // The database its items come from; null for an inventory made without one, which then
+    // restores no item from save data.
+    const ItemDatabase* Database() const { return _database.get(); }
 
     // Null when there is no collection of that purpose (no log).
     ItemCollection* GetCollection(std::string_view purpose) const;

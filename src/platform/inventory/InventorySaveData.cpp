@@ -132,7 +132,7 @@ bool InventorySaveData::Load(std::string_view text,
             continue;
         }
         Target target{inventory, std::vector<std::vector<Restored>>(inventory->Collections().size())};
-        const ItemDatabase& db = inventory->Database();
+        const ItemDatabase* db = inventory->_database.get();
         for (const json& c : inv["collections"]) {
             const std::string purpose = c["purpose"].get<std::string>();
             ItemCollection* collection = inventory->GetCollection(purpose);
@@ -147,7 +147,8 @@ bool InventorySaveData::Load(std::string_view text,
             const std::string where = "inventory save data: " + name + "/" + purpose + ": ";
             for (const json& entry : c["items"]) {
                 const std::string definition = entry["definition"].get<std::string>();
-                std::shared_ptr<const ItemDefinition> d = db.Definition(definition);
+                std::shared_ptr<const ItemDefinition> d =
+                    db == nullptr ? nullptr : db->Definition(definition);
                 if (!d) {
                     Log::Warning(where + "unknown definition \"" + definition +
                                  "\"; the item is dropped");
