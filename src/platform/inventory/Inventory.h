@@ -6,8 +6,8 @@
 //   are the slot primitives. Each change raises its event synchronously, after it is made:
 //   item added (info, stack position) and item removed (info, which still holds the item).
 // - An item is in at most one place: adding one that an inventory already holds is refused.
-//   A taken item gets an identity, never 0, that no other item of this inventory has (it keeps
-//   the one it had when that is free); identities are not reused within the inventory's life.
+//   A taken item keeps its identity when it has one that no other item of this inventory holds;
+//   otherwise it gets a new one, never 0 and never given out before by this inventory.
 // - A collection, slot or item that does not exist makes its operation do nothing, with a
 //   warning; nothing here throws.
 // - Clear empties every collection not kept on clear, and raises nothing.
