@@ -14,7 +14,8 @@ void StartInventories() {
     platform::InventoryRegistry::CreateInventories(platform::ItemDatabase::Load(kItemDatabasePath));
     platform::ItemView::SetIconLoader(
         [](const std::string& path) -> std::shared_ptr<const platform::Sprite> {
-            if (Global::AssetSys != nullptr) return Global::AssetSys->LoadIconSprite(path, "");
+            if (Global::AssetSys != nullptr)
+                return Global::AssetSys->LoadIconSprite(path, "");
             return platform::Sprite::Load(path);
         });
 }

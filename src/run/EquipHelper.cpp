@@ -21,7 +21,8 @@ platform::ItemInfo EquipHelper::NewEquipItem(std::string_view equipId,
                                              const std::vector<std::string>& slotPointSkills,
                                              int32_t cardRarity) {
     std::shared_ptr<platform::Item> item = platform::InventoryRegistry::CreateItem(equipId);
-    if (!item) return {};
+    if (!item)
+        return {};
     item->SetOverride(kSlotPointSkills, platform::AttributeValue(slotPointSkills));
     item->SetOverride(kCardRarity, platform::AttributeValue(cardRarity));
     return {std::move(item), 1, nullptr, -1};
@@ -29,7 +30,8 @@ platform::ItemInfo EquipHelper::NewEquipItem(std::string_view equipId,
 
 std::optional<std::vector<std::string>> EquipHelper::GetEquipAllSkills(
     const platform::ItemInfo& info) {
-    if (!info.item) return std::nullopt;
+    if (!info.item)
+        return std::nullopt;
     TextList skills = ListOf(*info.item, kSkills);
     TextList extra = ListOf(*info.item, kSlotPointSkills);
     skills.insert(skills.end(), extra.begin(), extra.end());
@@ -38,6 +40,7 @@ std::optional<std::vector<std::string>> EquipHelper::GetEquipAllSkills(
 
 std::optional<std::vector<std::string>> EquipHelper::GetSlotPointSkills(
     const platform::ItemInfo* info) {
-    if (info == nullptr || !info->item) return std::nullopt;
+    if (info == nullptr || !info->item)
+        return std::nullopt;
     return ListOf(*info->item, kSlotPointSkills);
 }

@@ -25,7 +25,9 @@ public:
                                            const std::vector<std::string>& slotPointSkills,
                                            int32_t cardRarity);
     // The "Skills" values, then the "SlotPointSkills" values; null when the info holds no item.
-    static std::optional<std::vector<std::string>> GetEquipAllSkills(const platform::ItemInfo& info);
+    static std::optional<std::vector<std::string>> GetEquipAllSkills(
+        const platform::ItemInfo& info);
     // Null when no info is given or it holds no item.
-    static std::optional<std::vector<std::string>> GetSlotPointSkills(const platform::ItemInfo* info);
+    static std::optional<std::vector<std::string>> GetSlotPointSkills(
+        const platform::ItemInfo* info);
 };

@@ -63,15 +63,17 @@ std::vector<ContentIssue> ItemDatabaseCheck::Run(std::string_view databasePath) 
         issues.push_back({file, "", "the item database is missing or is not a database"});
         return issues;
     }
-    for (const std::string& problem : db->Problems()) issues.push_back({file, "", problem});
+    for (const std::string& problem : db->Problems())
+        issues.push_back({file, "", problem});
 
     for (const auto& d : db->Definitions()) {
         const std::string row = "definition \"" + d->name + "\"";
         for (const Named& n : kGameAttributes) {
             const platform::ItemAttribute* a = AttributeOf(*d, n.name);
             if (a != nullptr && a->kind != n.kind) {
-                issues.push_back({file, row, std::string("\"") + n.name + "\" must be " +
-                                                 std::string(platform::AttributeKindName(n.kind))});
+                issues.push_back({file, row,
+                                  std::string("\"") + n.name + "\" must be " +
+                                      std::string(platform::AttributeKindName(n.kind))});
             }
         }
         const platform::ItemAttribute* cfgId = AttributeOf(*d, "CfgEquipId");
@@ -95,9 +97,12 @@ std::vector<ContentIssue> ItemDatabaseCheck::Run(std::string_view databasePath) 
         const platform::InventoryLayout::Collection* secondary = nullptr;
         const platform::InventoryLayout::Collection* relic = nullptr;
         for (const auto& c : hero.collections) {
-            if (c.purpose == "Equipped") equipped = &c;
-            if (c.purpose == "Secondary") secondary = &c;
-            if (c.purpose == "Relic") relic = &c;
+            if (c.purpose == "Equipped")
+                equipped = &c;
+            if (c.purpose == "Secondary")
+                secondary = &c;
+            if (c.purpose == "Relic")
+                relic = &c;
         }
         const std::string where = "inventory \"" + hero.name + "\"";
         if (equipped == nullptr || equipped->slots.size() != kPartCategories.size()) {
@@ -106,18 +111,20 @@ std::vector<ContentIssue> ItemDatabaseCheck::Run(std::string_view databasePath) 
             for (size_t i = 0; i < kPartCategories.size(); ++i) {
                 if (equipped->slots[i].name != kPartCategories[i] ||
                     equipped->slots[i].category != kPartCategories[i]) {
-                    issues.push_back({file, where, std::string("slot ") + std::to_string(i) +
-                                                       " of \"Equipped\" must be " +
-                                                       kPartCategories[i]});
+                    issues.push_back({file, where,
+                                      std::string("slot ") + std::to_string(i) +
+                                          " of \"Equipped\" must be " + kPartCategories[i]});
                 }
             }
         }
-        if (secondary == nullptr) issues.push_back({file, where, "no collection \"Secondary\""});
+        if (secondary == nullptr)
+            issues.push_back({file, where, "no collection \"Secondary\""});
         if (relic == nullptr || !relic->keptOnClear)
             issues.push_back({file, where, "\"Relic\" must exist and be kept on clear"});
     }
 
-    if (!QuarnConfigManager::GetInst().HasTables()) return issues;  // reported by the tables
+    if (!QuarnConfigManager::GetInst().HasTables())
+        return issues;  // reported by the tables
     const QuarnConfig::Tables& tables = QuarnConfigManager::GetInst().GetTables();
     const auto& equips = tables.TbEquip().DataList();
     for (size_t i = 0; i < equips.size(); ++i) {
@@ -128,12 +135,13 @@ std::vector<ContentIssue> ItemDatabaseCheck::Run(std::string_view databasePath) 
             issues.push_back({file, row, "has no item definition"});
             continue;
         }
-        const bool knownPart = e.equipType() >= 0 &&
-                               static_cast<size_t>(e.equipType()) < kPartCategories.size();
+        const bool knownPart =
+            e.equipType() >= 0 && static_cast<size_t>(e.equipType()) < kPartCategories.size();
         if (!knownPart || d->category == nullptr ||
             d->category->name != kPartCategories[static_cast<size_t>(e.equipType())]) {
-            issues.push_back({file, row, "its definition is not of the category of equipType " +
-                                             std::to_string(e.equipType())});
+            issues.push_back({file, row,
+                              "its definition is not of the category of equipType " +
+                                  std::to_string(e.equipType())});
         }
         const platform::ItemAttribute* skills = AttributeOf(*d, EquipHelper::kSkills);
         if (skills == nullptr || !skills->value || skills->kind != AttributeKind::TextList) {

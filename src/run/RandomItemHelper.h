@@ -42,9 +42,11 @@ public:
     template <typename T>
     static std::optional<std::vector<T>> GetRandomWeight(const std::vector<T>& list, int32_t count,
                                                          const AddProcessFunc<T>& process = {}) {
-        if (list.empty()) return std::nullopt;
+        if (list.empty())
+            return std::nullopt;
         int64_t total = 0;
-        for (const T& entry : list) total += WeightOf(entry);
+        for (const T& entry : list)
+            total += WeightOf(entry);
         std::vector<T> result;
         const int32_t range = static_cast<int32_t>(
             std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max()));
@@ -54,7 +56,8 @@ public:
             for (const T& entry : list) {
                 sum += WeightOf(entry);
                 if (r < sum) {
-                    if (!process || process(entry, result)) result.push_back(entry);
+                    if (!process || process(entry, result))
+                        result.push_back(entry);
                     break;
                 }
             }
@@ -79,6 +82,5 @@ private:
     }
 
     static std::optional<std::vector<QuarnConfig::LootItem>> GetRandomItemAt(
-        const std::vector<QuarnConfig::LootItem>& list, int32_t count, int32_t depth,
-        bool& warned);
+        const std::vector<QuarnConfig::LootItem>& list, int32_t count, int32_t depth, bool& warned);
 };

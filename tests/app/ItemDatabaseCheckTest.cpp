@@ -85,8 +85,9 @@ TEST_F(ItemDatabaseCheckTest, BrokenEntriesAreReported) {
             R"({"name": "eq_iron_axe", "category": "Weapons", "icon": "UI/Equip/eq_iron_axe", )"
             R"("attributes": [{"name": "Skills", "kind": "textList", "value": ["sk_none"]}, )"
             R"({"name": "CfgEquipId", "kind": "int", "value": 999})");
-    Replace(db, R"("eq_leather_cap", "category": "Head", "icon": "UI/Equip/eq_leather_cap", )"
-                R"("attributes": [{"name": "Skills", "kind": "textList")",
+    Replace(db,
+            R"("eq_leather_cap", "category": "Head", "icon": "UI/Equip/eq_leather_cap", )"
+            R"("attributes": [{"name": "Skills", "kind": "textList")",
             R"("eq_leather_cap", "category": "Head", "icon": "UI/Equip/eq_leather_cap", )"
             R"("attributes": [{"name": "Skills", "kind": "stringList")");
     WriteDatabase(db);

@@ -29,7 +29,7 @@ protected:
               {"name": "SlotPointSkills", "kind": "textList", "value": []},
               {"name": "CardRarity", "kind": "int", "value": 0}]},
             {"name": "PlayerCard", "attributes": [{"name": "CardId", "kind": "text"}]}]})",
-                                                                                       "test"));
+                                                                                     "test"));
     }
     void TearDown() override { platform::ResetPlatformForTests(); }
 };
@@ -57,8 +57,8 @@ TEST_F(EquipHelperTest, MissingItemsReadNullAndMissingListsReadEmpty) {
     EXPECT_EQ(EquipHelper::GetSlotPointSkills(nullptr), std::nullopt);
 
     capture.Clear();
-    const platform::ItemInfo card{platform::InventoryRegistry::CreateItem("PlayerCard"), 1,
-                                  nullptr, -1};
+    const platform::ItemInfo card{platform::InventoryRegistry::CreateItem("PlayerCard"), 1, nullptr,
+                                  -1};
     EXPECT_EQ(EquipHelper::GetEquipAllSkills(card), Ids{});
     EXPECT_EQ(EquipHelper::GetSlotPointSkills(&card), Ids{});
     EXPECT_EQ(capture.Count(platform::LogLevel::Warning), 0) << "every card is read this way";

@@ -19,11 +19,11 @@
 
 namespace {
 
-using QuarnConfig::BattleLootItem;
-using QuarnConfig::LootItem;
 using platform::Log;
 using platform::LogLevel;
 using platform::Random;
+using QuarnConfig::BattleLootItem;
+using QuarnConfig::LootItem;
 
 std::string SkillRow(const std::string& id, int slotPoint, int weight, bool usePoint = true) {
     return R"({"id": ")" + id +
@@ -40,14 +40,16 @@ std::string PackageRow(const std::string& id, int rewardTimes,
         list += (list.empty() ? "" : ", ") + std::string(R"({"weight": )") +
                 std::to_string(weight) + R"(, "id": ")" + item + "\"}";
     }
-    return R"({"id": ")" + id + R"(", "des": "d", "reward_times": )" +
-           std::to_string(rewardTimes) + R"(, "loot_list": [)" + list + "]}";
+    return R"({"id": ")" + id + R"(", "des": "d", "reward_times": )" + std::to_string(rewardTimes) +
+           R"(, "loot_list": [)" + list + "]}";
 }
 
 std::vector<std::string> Ids(const std::optional<std::vector<LootItem>>& items) {
     std::vector<std::string> ids;
-    if (!items) return {"(null)"};
-    for (const LootItem& item : *items) ids.push_back(item.id());
+    if (!items)
+        return {"(null)"};
+    for (const LootItem& item : *items)
+        ids.push_back(item.id());
     return ids;
 }
 
@@ -86,7 +88,8 @@ TEST_F(RandomItemHelperTest, APickIsTheFirstEntryWhoseRunningSumExceedsTheDraw) 
     const std::vector<LootItem> list = {{0, "never"}, {5, "low"}, {5, "high"}};
     Random::InitState(77);
     std::vector<std::string> expected;
-    for (int i = 0; i < 60; ++i) expected.push_back(Random::Range(0, 10) < 5 ? "low" : "high");
+    for (int i = 0; i < 60; ++i)
+        expected.push_back(Random::Range(0, 10) < 5 ? "low" : "high");
     Random::InitState(77);
     EXPECT_EQ(Ids(RandomItemHelper::GetRandomWeight(list, 60)), expected)
         << "r 0-4 picks the second entry, 5-9 the third, the first never";
@@ -117,7 +120,8 @@ TEST_F(RandomItemHelperTest, TheProcessCallbackKeepsDropsOrAppends) {
     const RandomItemHelper::AddProcessFunc<LootItem> every = [&calls](const LootItem& pick,
                                                                       std::vector<LootItem>& out) {
         ++calls;
-        if (calls % 2 == 0) return false;
+        if (calls % 2 == 0)
+            return false;
         out.emplace_back(1, pick.id() + "+");
         return true;
     };
@@ -139,10 +143,10 @@ TEST_F(RandomItemHelperTest, PackagesExpandIntoTheirOwnRolls) {
     };
     const Case cases[] = {
         {"p1", {"c1", "c1"}},
-        {"p2", {"c1", "c1"}},      // a package inside a package
-        {"p9", {"p9"}},            // "p" but no package row
+        {"p2", {"c1", "c1"}},  // a package inside a package
+        {"p9", {"p9"}},        // "p" but no package row
         {"c1", {"c1"}},
-        {"p_empty", {}},           // a package whose own roll gives nothing
+        {"p_empty", {}},  // a package whose own roll gives nothing
         {"p_mix", {"c2", "c2", "c2"}},
     };
     for (const Case& c : cases) {
@@ -155,7 +159,8 @@ TEST_F(RandomItemHelperTest, APackageCycleStopsAtDepthSixteenWithOneWarning) {
     TestRows::Loader loader;
     std::vector<std::string> rows = {PackageRow("pself", 2, {{"pself", 1}}),
                                      PackageRow("ploop", 1, {{"c", 1}, {"ploop", 1}})};
-    for (std::string& row : Chain(16)) rows.push_back(row);
+    for (std::string& row : Chain(16))
+        rows.push_back(row);
     loader.files["tbcardpackage"] = TestRows::Array(rows);
     UseTables(loader);
     {
@@ -176,7 +181,8 @@ TEST_F(RandomItemHelperTest, APackageCycleStopsAtDepthSixteenWithOneWarning) {
         for (int call = 0; call < 3; ++call) {
             const std::optional<std::vector<LootItem>> items =
                 RandomItemHelper::GetRandomItem({{1, "ploop"}}, 1);
-            for (const LootItem& item : *items) EXPECT_EQ(item.id(), "c");
+            for (const LootItem& item : *items)
+                EXPECT_EQ(item.id(), "c");
         }
         EXPECT_LE(capture.Count(LogLevel::Warning), 3) << "at most one per top-level call";
     }
@@ -197,7 +203,8 @@ TEST_F(RandomItemHelperTest, EachEntryRollsItsOwnPercent) {
         std::vector<std::string> ids;
         const std::optional<std::vector<BattleLootItem>> items =
             RandomItemHelper::GetRandomItemWithRate(list);
-        for (const BattleLootItem& item : *items) ids.push_back(item.id());
+        for (const BattleLootItem& item : *items)
+            ids.push_back(item.id());
         EXPECT_EQ(ids, (std::vector<std::string>{"sure", "sure", "once"}));
     }
     EXPECT_FALSE(RandomItemHelper::GetRandomItemWithRate({}));
@@ -205,7 +212,8 @@ TEST_F(RandomItemHelperTest, EachEntryRollsItsOwnPercent) {
     const std::vector<BattleLootItem> half = {{"half", 50, 1}};
     Random::InitState(5);
     int expected = 0;
-    for (int i = 0; i < 40; ++i) expected += Random::Range(0, 100) < 50 ? 1 : 0;
+    for (int i = 0; i < 40; ++i)
+        expected += Random::Range(0, 100) < 50 ? 1 : 0;
     Random::InitState(5);
     int got = 0;
     for (int i = 0; i < 40; ++i)
@@ -222,7 +230,9 @@ TEST_F(RandomItemHelperTest, SlotPointSkillsFillTheBudget) {
     };
     const Case cases[] = {
         {"slot point 0 and budget 0: four passes of three",
-         {SkillRow("free_a", 0, 3), SkillRow("free_b", 0, 1)}, 0, 12},
+         {SkillRow("free_a", 0, 3), SkillRow("free_b", 0, 1)},
+         0,
+         12},
         {"every slot point above the budget", {SkillRow("dear", 5, 1)}, 4, 0},
         {"a negative budget", {SkillRow("free_a", 0, 3)}, -1, std::nullopt},
         {"every weight 0", {SkillRow("zero", 0, 0), SkillRow("zero2", 1, 0)}, 3, 0},
@@ -234,7 +244,8 @@ TEST_F(RandomItemHelperTest, SlotPointSkillsFillTheBudget) {
         TestRows::Loader loader;
         loader.files["tbskill"] = TestRows::Array(c.skills);
         UseTables(loader);
-        std::optional<std::vector<std::string>> ids = RandomItemHelper::GetRandomSkillWithPoints(c.budget);
+        std::optional<std::vector<std::string>> ids =
+            RandomItemHelper::GetRandomSkillWithPoints(c.budget);
         ASSERT_EQ(ids.has_value(), c.size.has_value()) << c.what;
         if (ids) {
             EXPECT_EQ(ids->size(), *c.size) << c.what;
@@ -250,7 +261,8 @@ TEST_F(RandomItemHelperTest, SlotPointSkillsSpendTheBudget) {
         Random::InitState(static_cast<uint64_t>(seed));
         std::vector<std::string> ids = *RandomItemHelper::GetRandomSkillWithPoints(7);
         int spent = 0;
-        for (const std::string& id : ids) spent += id == "two" ? 2 : 3;
+        for (const std::string& id : ids)
+            spent += id == "two" ? 2 : 3;
         EXPECT_LE(spent, 7) << "seed " << seed;
         EXPECT_LE(7 - spent, 1) << "seed " << seed << ": a 2 would still have fitted";
     }

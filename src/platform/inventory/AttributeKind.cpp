@@ -16,7 +16,8 @@ std::string_view AttributeKindName(AttributeKind kind) {
 
 std::optional<AttributeKind> ParseAttributeKind(std::string_view name) {
     for (int i = 0; i < static_cast<int>(std::size(kKindNames)); ++i) {
-        if (kKindNames[i] == name) return static_cast<AttributeKind>(i);
+        if (kKindNames[i] == name)
+            return static_cast<AttributeKind>(i);
     }
     return std::nullopt;
 }

@@ -12,11 +12,16 @@ AttributeKind KindOf(const AttributeValue& value) {
 
 nlohmann::json AttributeToJson(const AttributeValue& value) {
     switch (KindOf(value)) {
-        case AttributeKind::Int: return std::get<int32_t>(value);
-        case AttributeKind::Float: return std::get<float>(value);
-        case AttributeKind::Bool: return std::get<bool>(value);
-        case AttributeKind::Text: return std::get<std::string>(value);
-        case AttributeKind::TextList: return std::get<std::vector<std::string>>(value);
+        case AttributeKind::Int:
+            return std::get<int32_t>(value);
+        case AttributeKind::Float:
+            return std::get<float>(value);
+        case AttributeKind::Bool:
+            return std::get<bool>(value);
+        case AttributeKind::Text:
+            return std::get<std::string>(value);
+        case AttributeKind::TextList:
+            return std::get<std::vector<std::string>>(value);
         case AttributeKind::Vector3: {
             const Vector3& v = std::get<Vector3>(value);
             return nlohmann::json::array({v.x, v.y, v.z});
@@ -28,7 +33,8 @@ nlohmann::json AttributeToJson(const AttributeValue& value) {
 std::optional<AttributeValue> AttributeFromJson(AttributeKind kind, const nlohmann::json& json) {
     switch (kind) {
         case AttributeKind::Int: {
-            if (!json.is_number_integer()) return std::nullopt;
+            if (!json.is_number_integer())
+                return std::nullopt;
             if (json.is_number_unsigned()) {
                 if (json.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max()))
                     return std::nullopt;
@@ -41,28 +47,35 @@ std::optional<AttributeValue> AttributeFromJson(AttributeKind kind, const nlohma
         }
         case AttributeKind::Float: {
             std::optional<float> v = JsonValues::Float(json);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             return AttributeValue(*v);
         }
         case AttributeKind::Bool:
-            if (!json.is_boolean()) return std::nullopt;
+            if (!json.is_boolean())
+                return std::nullopt;
             return AttributeValue(json.get<bool>());
         case AttributeKind::Text:
-            if (!json.is_string()) return std::nullopt;
+            if (!json.is_string())
+                return std::nullopt;
             return AttributeValue(json.get<std::string>());
         case AttributeKind::TextList: {
-            if (!json.is_array()) return std::nullopt;
+            if (!json.is_array())
+                return std::nullopt;
             std::vector<std::string> list;
             for (const nlohmann::json& e : json) {
-                if (!e.is_string()) return std::nullopt;
+                if (!e.is_string())
+                    return std::nullopt;
                 list.push_back(e.get<std::string>());
             }
             return AttributeValue(std::move(list));
         }
         case AttributeKind::Vector3: {
-            if (!json.is_array() || json.size() != 3) return std::nullopt;
+            if (!json.is_array() || json.size() != 3)
+                return std::nullopt;
             std::optional<Vector3> v = JsonValues::ToVector3(json);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             return AttributeValue(*v);
         }
     }

@@ -18,14 +18,16 @@ Inventory::~Inventory() {
     // Items may outlive their inventory in info records; they must not point back at it.
     for (auto& c : _collections) {
         for (auto& s : c->_stacks) {
-            if (s.item) s.item->_owner = nullptr;
+            if (s.item)
+                s.item->_owner = nullptr;
         }
     }
 }
 
 ItemCollection* Inventory::GetCollection(std::string_view purpose) const {
     for (const auto& c : _collections) {
-        if (c->Purpose() == purpose) return c.get();
+        if (c->Purpose() == purpose)
+            return c.get();
     }
     return nullptr;
 }
@@ -75,8 +77,10 @@ bool Inventory::CanTake(const Item& item, int32_t amount, const char* operation)
 }
 
 void Inventory::Take(Item& item) {
-    if (item._id <= 0 || Find(item._id).item) item._id = _nextId;
-    if (item._id >= _nextId) _nextId = item._id + 1;
+    if (item._id <= 0 || Find(item._id).item)
+        item._id = _nextId;
+    if (item._id >= _nextId)
+        _nextId = item._id + 1;
     item._owner = this;
 }
 
@@ -108,15 +112,19 @@ void Inventory::TakeOut(ItemCollection& collection, int32_t stack) {
 
 ItemInfo Inventory::Add(std::string_view purpose, std::shared_ptr<Item> item, int32_t amount) {
     ItemCollection* collection = CollectionOrWarn(purpose, "add");
-    if (collection == nullptr) return {};
+    if (collection == nullptr)
+        return {};
     if (!item) {
         Log::Warning("inventory " + _name + ": add: no item");
         return {};
     }
-    if (!CanTake(*item, amount, "add")) return {};
-    if (!collection->IsSlotCollection()) return Place(*collection, -1, std::move(item), amount);
+    if (!CanTake(*item, amount, "add"))
+        return {};
+    if (!collection->IsSlotCollection())
+        return Place(*collection, -1, std::move(item), amount);
     std::optional<std::string> slot = TargetSlot(purpose, *item);
-    if (!slot) return {};
+    if (!slot)
+        return {};
     return AddToSlot(purpose, *slot, std::move(item), amount);
 }
 
@@ -141,11 +149,13 @@ bool Inventory::IsSlotCollection(std::string_view purpose) const {
 
 std::optional<std::string> Inventory::TargetSlot(std::string_view purpose, const Item& item) const {
     ItemCollection* collection = CollectionOrWarn(purpose, "target slot");
-    if (collection == nullptr) return std::nullopt;
+    if (collection == nullptr)
+        return std::nullopt;
     const ItemCategory* category = item.Category();
     if (category != nullptr) {
         for (const InventoryLayout::Slot& slot : collection->Slots()) {
-            if (slot.category == category->name) return slot.name;
+            if (slot.category == category->name)
+                return slot.name;
         }
     }
     Log::Warning("inventory " + _name + ": no slot of \"" + std::string(purpose) +
@@ -155,7 +165,8 @@ std::optional<std::string> Inventory::TargetSlot(std::string_view purpose, const
 
 ItemInfo Inventory::ItemInSlot(std::string_view purpose, std::string_view slot) const {
     ItemCollection* collection = CollectionOrWarn(purpose, "item in slot");
-    if (collection == nullptr) return {};
+    if (collection == nullptr)
+        return {};
     int32_t index = collection->SlotIndex(slot);
     if (index < 0) {
         Log::Warning("inventory " + _name + ": no slot \"" + std::string(slot) + "\" in \"" +
@@ -167,7 +178,8 @@ ItemInfo Inventory::ItemInSlot(std::string_view purpose, std::string_view slot) 
 
 bool Inventory::RemoveFromSlot(std::string_view purpose, std::string_view slot) {
     ItemInfo info = ItemInSlot(purpose, slot);
-    if (!info.item) return false;
+    if (!info.item)
+        return false;
     TakeOut(*info.collection, info.stack);
     return true;
 }
@@ -175,14 +187,17 @@ bool Inventory::RemoveFromSlot(std::string_view purpose, std::string_view slot) 
 ItemInfo Inventory::AddToSlot(std::string_view purpose, std::string_view slot,
                               std::shared_ptr<Item> item, int32_t amount) {
     ItemCollection* collection = CollectionOrWarn(purpose, "add to slot");
-    if (collection == nullptr) return {};
+    if (collection == nullptr)
+        return {};
     if (!item) {
         Log::Warning("inventory " + _name + ": add to slot: no item");
         return {};
     }
-    if (!CanTake(*item, amount, "add to slot")) return {};
+    if (!CanTake(*item, amount, "add to slot"))
+        return {};
     const int32_t index = collection->SlotIndex(slot);
-    const std::string where = "slot \"" + std::string(slot) + "\" of \"" + std::string(purpose) + "\"";
+    const std::string where =
+        "slot \"" + std::string(slot) + "\" of \"" + std::string(purpose) + "\"";
     if (index < 0) {
         Log::Warning("inventory " + _name + ": no " + where);
         return {};
@@ -202,12 +217,15 @@ ItemInfo Inventory::AddToSlot(std::string_view purpose, std::string_view slot,
 
 void Inventory::Clear() {
     for (auto& c : _collections) {
-        if (c->KeptOnClear()) continue;
+        if (c->KeptOnClear())
+            continue;
         for (auto& s : c->_stacks) {
-            if (s.item) s.item->_owner = nullptr;
+            if (s.item)
+                s.item->_owner = nullptr;
             s = {};
         }
-        if (!c->IsSlotCollection()) c->_stacks.clear();
+        if (!c->IsSlotCollection())
+            c->_stacks.clear();
     }
 }
 

@@ -48,9 +48,7 @@ public:
 
     // Null when there is no collection of that purpose (no log).
     ItemCollection* GetCollection(std::string_view purpose) const;
-    const std::vector<std::unique_ptr<ItemCollection>>& Collections() const {
-        return _collections;
-    }
+    const std::vector<std::unique_ptr<ItemCollection>>& Collections() const { return _collections; }
 
     // Every held stack, collection by collection in order.
     std::vector<ItemInfo> Items() const;

@@ -16,18 +16,21 @@ public:
     using Listener = Delegate<Args...>;
 
     void AddListener(Listener listener) {
-        if (listener) _listeners.push_back(std::move(listener));
+        if (listener)
+            _listeners.push_back(std::move(listener));
     }
     // Removes the first listener equal to the given one.
     void RemoveListener(const Listener& listener) {
         auto it = std::find(_listeners.begin(), _listeners.end(), listener);
-        if (it != _listeners.end()) _listeners.erase(it);
+        if (it != _listeners.end())
+            _listeners.erase(it);
     }
     size_t ListenerCount() const { return _listeners.size(); }
 
     void Invoke(Args... args) const {
         std::vector<Listener> snapshot = _listeners;
-        for (const Listener& l : snapshot) l(args...);
+        for (const Listener& l : snapshot)
+            l(args...);
     }
 
 private:

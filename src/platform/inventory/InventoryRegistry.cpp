@@ -35,7 +35,8 @@ void InventoryRegistry::CreateInventories(std::shared_ptr<const ItemDatabase> da
 }
 
 Inventory* InventoryRegistry::Register(std::unique_ptr<Inventory> inventory) {
-    if (!inventory) return nullptr;
+    if (!inventory)
+        return nullptr;
     if (Find(inventory->Name()) != nullptr) {
         Log::Warning("inventory registry: a second inventory \"" + inventory->Name() +
                      "\" is not registered");
@@ -56,12 +57,15 @@ Inventory* InventoryRegistry::First() {
 
 Inventory* InventoryRegistry::Find(std::string_view name) {
     for (const auto& inventory : All()) {
-        if (inventory->Name() == name) return inventory.get();
+        if (inventory->Name() == name)
+            return inventory.get();
     }
     return nullptr;
 }
 
-const ItemDatabase* InventoryRegistry::Database() { return TheState().database.get(); }
+const ItemDatabase* InventoryRegistry::Database() {
+    return TheState().database.get();
+}
 
 std::shared_ptr<Item> InventoryRegistry::CreateItem(std::string_view definition) {
     const ItemDatabase* db = Database();
@@ -72,7 +76,9 @@ std::shared_ptr<Item> InventoryRegistry::CreateItem(std::string_view definition)
     return db->CreateItem(definition);
 }
 
-std::string InventoryRegistry::SaveData() { return InventorySaveData::Write(All()); }
+std::string InventoryRegistry::SaveData() {
+    return InventorySaveData::Write(All());
+}
 
 bool InventoryRegistry::LoadSaveData(std::string_view text) {
     return InventorySaveData::Load(text, All());

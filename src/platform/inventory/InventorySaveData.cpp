@@ -29,31 +29,41 @@ bool IsList(const json& object, const char* name) {
 
 std::optional<int64_t> Whole(const json& object, const char* name) {
     auto it = object.find(name);
-    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
-    if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT64_MAX)) return std::nullopt;
+    if (it == object.end() || !it->is_number_integer())
+        return std::nullopt;
+    if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT64_MAX))
+        return std::nullopt;
     return it->get<int64_t>();
 }
 
 // The shape of the whole record, before anything is read into items.
 bool WellFormed(const json& root) {
-    if (!root.is_object()) return false;
+    if (!root.is_object())
+        return false;
     std::optional<int64_t> version = Whole(root, "version");
     if (!version || *version != InventorySaveData::kVersion || !IsList(root, "inventories"))
         return false;
     for (const json& inv : root["inventories"]) {
-        if (!inv.is_object() || !IsText(inv, "name") || !IsList(inv, "collections")) return false;
+        if (!inv.is_object() || !IsText(inv, "name") || !IsList(inv, "collections"))
+            return false;
         std::unordered_set<int64_t> ids;
         for (const json& c : inv["collections"]) {
-            if (!c.is_object() || !IsText(c, "purpose") || !IsList(c, "items")) return false;
+            if (!c.is_object() || !IsText(c, "purpose") || !IsList(c, "items"))
+                return false;
             for (const json& item : c["items"]) {
-                if (!item.is_object() || !IsText(item, "definition")) return false;
+                if (!item.is_object() || !IsText(item, "definition"))
+                    return false;
                 std::optional<int64_t> id = Whole(item, "id");
                 std::optional<int64_t> amount = Whole(item, "amount");
-                if (!id || *id <= 0 || !ids.insert(*id).second) return false;
-                if (!amount || *amount < 1 || *amount > INT32_MAX) return false;
-                if (item.contains("slot") && !IsText(item, "slot")) return false;
+                if (!id || *id <= 0 || !ids.insert(*id).second)
+                    return false;
+                if (!amount || *amount < 1 || *amount > INT32_MAX)
+                    return false;
+                if (item.contains("slot") && !IsText(item, "slot"))
+                    return false;
                 if (item.contains("overrides")) {
-                    if (!IsList(item, "overrides")) return false;
+                    if (!IsList(item, "overrides"))
+                        return false;
                     for (const json& o : item["overrides"]) {
                         if (!o.is_object() || !IsText(o, "name") || !IsText(o, "kind") ||
                             !o.contains("value"))
@@ -121,17 +131,20 @@ bool InventorySaveData::Load(std::string_view text,
         const std::string name = inv["name"].get<std::string>();
         Inventory* inventory = nullptr;
         for (const auto& candidate : inventories) {
-            if (candidate->Name() == name) inventory = candidate.get();
+            if (candidate->Name() == name)
+                inventory = candidate.get();
         }
         bool repeated = false;
-        for (const Target& t : targets) repeated = repeated || t.inventory == inventory;
+        for (const Target& t : targets)
+            repeated = repeated || t.inventory == inventory;
         if (inventory == nullptr || repeated) {
             Log::Warning("inventory save data: " +
                          std::string(repeated ? "a second record of" : "no inventory") + " \"" +
                          name + "\"; its items are dropped");
             continue;
         }
-        Target target{inventory, std::vector<std::vector<Restored>>(inventory->Collections().size())};
+        Target target{inventory,
+                      std::vector<std::vector<Restored>>(inventory->Collections().size())};
         const ItemDatabase* db = inventory->_database.get();
         for (const json& c : inv["collections"]) {
             const std::string purpose = c["purpose"].get<std::string>();
@@ -142,7 +155,8 @@ bool InventorySaveData::Load(std::string_view text,
                 continue;
             }
             size_t at = 0;
-            while (inventory->Collections()[at].get() != collection) ++at;
+            while (inventory->Collections()[at].get() != collection)
+                ++at;
             std::vector<Restored>& restored = target.collections[at];
             const std::string where = "inventory save data: " + name + "/" + purpose + ": ";
             for (const json& entry : c["items"]) {
@@ -161,7 +175,8 @@ bool InventorySaveData::Load(std::string_view text,
                 if (collection->IsSlotCollection() || !slot.empty()) {
                     r.slot = collection->SlotIndex(slot);
                     bool taken = false;
-                    for (const Restored& other : restored) taken = taken || other.slot == r.slot;
+                    for (const Restored& other : restored)
+                        taken = taken || other.slot == r.slot;
                     const bool fits =
                         r.slot >= 0 && item->Category() != nullptr &&
                         item->Category()->name == collection->Slots()[size_t(r.slot)].category;
@@ -199,10 +214,12 @@ bool InventorySaveData::Load(std::string_view text,
         for (size_t i = 0; i < target.collections.size(); ++i) {
             ItemCollection& collection = *inventory._collections[i];
             for (auto& s : collection._stacks) {
-                if (s.item) s.item->_owner = nullptr;
+                if (s.item)
+                    s.item->_owner = nullptr;
                 s = {};
             }
-            if (!collection.IsSlotCollection()) collection._stacks.clear();
+            if (!collection.IsSlotCollection())
+                collection._stacks.clear();
             for (Restored& r : target.collections[i]) {
                 r.item->_owner = &inventory;
                 maxId = std::max(maxId, r.item->_id);

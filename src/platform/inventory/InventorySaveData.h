@@ -29,7 +29,8 @@ public:
     static constexpr int kVersion = 1;
 
     static std::string Write(const std::vector<std::unique_ptr<Inventory>>& inventories);
-    static bool Load(std::string_view text, const std::vector<std::unique_ptr<Inventory>>& inventories);
+    static bool Load(std::string_view text,
+                     const std::vector<std::unique_ptr<Inventory>>& inventories);
 };
 
 }  // namespace platform

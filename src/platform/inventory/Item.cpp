@@ -9,7 +9,8 @@ namespace platform {
 Item::Item(std::shared_ptr<const ItemDefinition> definition) : _definition(std::move(definition)) {}
 
 const AttributeValue* Item::FindAttribute(std::string_view name) const {
-    if (auto it = _overrides.find(name); it != _overrides.end()) return &it->second;
+    if (auto it = _overrides.find(name); it != _overrides.end())
+        return &it->second;
     if (auto it = _definition->attributes.find(name);
         it != _definition->attributes.end() && it->second.value) {
         return &*it->second.value;

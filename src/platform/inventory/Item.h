@@ -52,7 +52,8 @@ public:
             return nullptr;
         }
         const T* typed = std::get_if<T>(value);
-        if (typed == nullptr) LogMissing(name, true);
+        if (typed == nullptr)
+            LogMissing(name, true);
         return typed;
     }
 

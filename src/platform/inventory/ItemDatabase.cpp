@@ -47,7 +47,8 @@ std::shared_ptr<const ItemDatabase> ItemDatabase::Parse(std::string_view text, s
         return nullptr;
     }
     const json* version = Member(root, "version");
-    if (version == nullptr || !version->is_number_integer() || version->get<int64_t>() != kVersion) {
+    if (version == nullptr || !version->is_number_integer() ||
+        version->get<int64_t>() != kVersion) {
         Log::Error("item database " + where + ": version is not " + std::to_string(kVersion));
         return nullptr;
     }
@@ -59,7 +60,8 @@ std::shared_ptr<const ItemDatabase> ItemDatabase::Parse(std::string_view text, s
     auto readAttributes = [&db](const json& entry, const std::string& owner) {
         AttributeMap attributes;
         const json* list = Member(entry, "attributes");
-        if (list == nullptr) return attributes;
+        if (list == nullptr)
+            return attributes;
         if (!list->is_array()) {
             db->Problem(owner + ": attributes is not a list");
             return attributes;
@@ -98,7 +100,8 @@ std::shared_ptr<const ItemDatabase> ItemDatabase::Parse(std::string_view text, s
     auto entries = [&db, &root](const char* name) -> const json& {
         static const json kEmpty = json::array();
         const json* list = Member(root, name);
-        if (list == nullptr) return kEmpty;
+        if (list == nullptr)
+            return kEmpty;
         if (!list->is_array()) {
             db->Problem(std::string(name) + " is not a list");
             return kEmpty;

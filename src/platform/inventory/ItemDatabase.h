@@ -43,7 +43,9 @@ public:
     const ItemDefinition* FindDefinition(std::string_view name) const;
     std::shared_ptr<const ItemDefinition> Definition(std::string_view name) const;
     // In file order.
-    const std::vector<std::shared_ptr<const ItemCategory>>& Categories() const { return _categories; }
+    const std::vector<std::shared_ptr<const ItemCategory>>& Categories() const {
+        return _categories;
+    }
     const std::vector<std::shared_ptr<const ItemDefinition>>& Definitions() const {
         return _definitions;
     }

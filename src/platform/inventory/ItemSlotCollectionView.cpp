@@ -10,7 +10,9 @@
 namespace platform {
 
 // A view destroyed before it woke gets no OnDestroy; it must still leave the inventory's lists.
-ItemSlotCollectionView::~ItemSlotCollectionView() { Unbind(); }
+ItemSlotCollectionView::~ItemSlotCollectionView() {
+    Unbind();
+}
 
 void ItemSlotCollectionView::Bind(Inventory* inventory, std::string_view purpose) {
     Unbind();
@@ -63,11 +65,13 @@ void ItemSlotCollectionView::Unbind() {
 }
 
 void ItemSlotCollectionView::Refresh() {
-    if (_inventory == nullptr) return;
+    if (_inventory == nullptr)
+        return;
     ItemCollection* collection = _inventory->GetCollection(_purpose);
     for (size_t i = 0; i < _views.size(); ++i) {
         ItemView* view = _views[i].Get();
-        if (view == nullptr) continue;
+        if (view == nullptr)
+            continue;
         ItemInfo info = collection->At(collection->SlotIndex(_slots[i]));
         if (info.item) {
             view->SetItem(info);
@@ -79,15 +83,22 @@ void ItemSlotCollectionView::Refresh() {
 
 ItemView* ItemSlotCollectionView::SlotView(std::string_view slot) const {
     for (size_t i = 0; i < _slots.size(); ++i) {
-        if (_slots[i] == slot) return _views[i].Get();
+        if (_slots[i] == slot)
+            return _views[i].Get();
     }
     return nullptr;
 }
 
-void ItemSlotCollectionView::OnDestroy() { Unbind(); }
+void ItemSlotCollectionView::OnDestroy() {
+    Unbind();
+}
 
-void ItemSlotCollectionView::OnAdded(const ItemInfo&, int32_t) { Refresh(); }
+void ItemSlotCollectionView::OnAdded(const ItemInfo&, int32_t) {
+    Refresh();
+}
 
-void ItemSlotCollectionView::OnRemoved(const ItemInfo&) { Refresh(); }
+void ItemSlotCollectionView::OnRemoved(const ItemInfo&) {
+    Refresh();
+}
 
 }  // namespace platform

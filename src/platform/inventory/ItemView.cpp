@@ -23,17 +23,23 @@ ItemView::IconLoader& Loader() {
 
 }  // namespace
 
-void ItemView::SetIconLoader(IconLoader loader) { Loader() = std::move(loader); }
+void ItemView::SetIconLoader(IconLoader loader) {
+    Loader() = std::move(loader);
+}
 
-void ItemView::ResetForTests() { Loader() = nullptr; }
+void ItemView::ResetForTests() {
+    Loader() = nullptr;
+}
 
 Image* ItemView::Icon() const {
-    if (Image* icon = _icon.Get()) return icon;
+    if (Image* icon = _icon.Get())
+        return icon;
     return GetGameObject().GetComponent<Image>();
 }
 
 Button* ItemView::GetButton() const {
-    if (Button* button = _button.Get()) return button;
+    if (Button* button = _button.Get())
+        return button;
     return GetGameObject().GetComponent<Button>();
 }
 
@@ -65,7 +71,8 @@ void ItemView::SetItem(const ItemInfo& info) {
     ShowIcon();
     std::vector<ItemViewModule*> modules;
     GetGameObject().GetComponents(modules);
-    for (ItemViewModule* m : modules) m->OnSetValue(*this, info);
+    for (ItemViewModule* m : modules)
+        m->OnSetValue(*this, info);
 }
 
 void ItemView::Clear() {
@@ -73,12 +80,14 @@ void ItemView::Clear() {
     ShowIcon();
     std::vector<ItemViewModule*> modules;
     GetGameObject().GetComponents(modules);
-    for (ItemViewModule* m : modules) m->OnClear(*this);
+    for (ItemViewModule* m : modules)
+        m->OnClear(*this);
 }
 
 void ItemView::ShowIcon() {
     Image* icon = Icon();
-    if (icon == nullptr) return;
+    if (icon == nullptr)
+        return;
     if (!_info) {
         icon->SetSprite(nullptr);
         icon->SetEnabled(false);
@@ -86,18 +95,21 @@ void ItemView::ShowIcon() {
     }
     const std::string& path = _info->item->Definition().icon;
     std::shared_ptr<const Sprite> sprite;
-    if (!path.empty()) sprite = Loader() ? Loader()(path) : Sprite::Load(path);
+    if (!path.empty())
+        sprite = Loader() ? Loader()(path) : Sprite::Load(path);
     icon->SetEnabled(sprite != nullptr);
     icon->SetSprite(std::move(sprite));
 }
 
 void ItemView::OnButtonClick() {
-    if (!_info) return;
+    if (!_info)
+        return;
     // A hook may change the view (or clear it); every module sees the item that was clicked.
     const ItemInfo clicked = *_info;
     std::vector<ItemViewModule*> modules;
     GetGameObject().GetComponents(modules);
-    for (ItemViewModule* m : modules) m->OnClick(*this, clicked);
+    for (ItemViewModule* m : modules)
+        m->OnClick(*this, clicked);
 }
 
 }  // namespace platform

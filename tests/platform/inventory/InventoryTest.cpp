@@ -24,7 +24,8 @@ using platform::Vector3;
 class EventLog {
 public:
     explicit EventLog(Inventory& inventory) : _inventory(inventory) {
-        _inventory.OnItemAdded().AddListener(Inventory::AddedEvent::Listener::Bind<&EventLog::Added>(this));
+        _inventory.OnItemAdded().AddListener(
+            Inventory::AddedEvent::Listener::Bind<&EventLog::Added>(this));
         _inventory.OnItemRemoved().AddListener(
             Inventory::RemovedEvent::Listener::Bind<&EventLog::Removed>(this));
     }
@@ -65,9 +66,9 @@ TEST_F(InventoryTest, AddingToSecondaryFiresAddedAndRemovingFiresRemoved) {
 
     EXPECT_TRUE(hero->Remove(*first));
     EXPECT_EQ(first->Owner(), nullptr);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"+card@Secondary#0x1 stack 0",
-                                                   "+potion@Secondary#1x3 stack 1",
-                                                   "-card@Secondary#0x1"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"+card@Secondary#0x1 stack 0",
+                                        "+potion@Secondary#1x3 stack 1", "-card@Secondary#0x1"}));
     ASSERT_EQ(hero->GetCollection("Secondary")->Items().size(), 1u);
     EXPECT_EQ(hero->GetCollection("Secondary")->Items()[0].stack, 0) << "the rest closes up";
     EXPECT_EQ(hero->Find(second->Id()).item, second);
@@ -110,8 +111,8 @@ TEST_F(InventoryTest, SlotPrimitivesFireRemoveThenAdd) {
     }
     EXPECT_TRUE(hero->RemoveFromSlot("Equipped", "Weapons"));
     EXPECT_EQ(hero->AddToSlot("Equipped", "Weapons", axe).item, axe);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"-sword@Equipped#0x1",
-                                                   "+axe@Equipped#0x1 stack 0"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"-sword@Equipped#0x1", "+axe@Equipped#0x1 stack 0"}));
     EXPECT_FALSE(hero->RemoveFromSlot("Equipped", "Head")) << "an empty slot removes nothing";
 }
 
@@ -223,7 +224,8 @@ TEST_F(InventoryTest, ABrokenRecordChangesNothing) {
     const std::string before = InventoryRegistry::SaveData();
     const auto item = [](const std::string& fields) {
         return R"({"version": 1, "inventories": [{"name": "Hero", "collections": [
-                   {"purpose": "Secondary", "items": [)" + fields + "]}]}]}";
+                   {"purpose": "Secondary", "items": [)" +
+               fields + "]}]}]}";
     };
     const std::string broken[] = {
         "",
@@ -310,7 +312,8 @@ TEST_F(InventoryTest, TheRegistryKeepsItsOrder) {
     Inventory* chest = InventoryRegistry::Register(std::make_unique<Inventory>(layout, db));
     ASSERT_NE(chest, nullptr);
     std::vector<std::string> names;
-    for (const auto& inventory : InventoryRegistry::All()) names.push_back(inventory->Name());
+    for (const auto& inventory : InventoryRegistry::All())
+        names.push_back(inventory->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Hero", "Shop", "Chest"}));
     EXPECT_EQ(InventoryRegistry::First(), hero);
     Log::Capture capture;
@@ -332,14 +335,14 @@ TEST(ItemDatabaseTest, EntriesThatDoNotReadAreProblems) {
         {"purpose": "P", "slots": [{"name": "s", "category": "C"}]}]}]})",
                                             "test");
     ASSERT_NE(db, nullptr);
-    EXPECT_EQ(db->Problems(),
-              (std::vector<std::string>{
-                  "category \"A\" is declared twice",
-                  "definition \"x\": unknown category \"B\"",
-                  "definition \"x\": attribute \"n\" has the unknown kind \"integer\"",
-                  "definition \"x\": attribute \"m\" has a value that is not int",
-                  "definition \"x\" is declared twice",
-                  "inventory \"I\" collection \"P\": slot \"s\" takes the unknown category \"C\""}));
+    EXPECT_EQ(
+        db->Problems(),
+        (std::vector<std::string>{
+            "category \"A\" is declared twice", "definition \"x\": unknown category \"B\"",
+            "definition \"x\": attribute \"n\" has the unknown kind \"integer\"",
+            "definition \"x\": attribute \"m\" has a value that is not int",
+            "definition \"x\" is declared twice",
+            "inventory \"I\" collection \"P\": slot \"s\" takes the unknown category \"C\""}));
     EXPECT_EQ(db->FindDefinition("x")->attributes.size(), 1u);
     EXPECT_EQ(platform::ItemDatabase::Parse("{}", "test"), nullptr) << "no version";
     EXPECT_EQ(platform::ItemDatabase::Parse("[", "test"), nullptr);

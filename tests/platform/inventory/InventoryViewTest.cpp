@@ -174,8 +174,8 @@ TEST_F(InventoryViewTest, TheOneItemViewShowsAnItemAndClears) {
     EXPECT_FALSE(image->Enabled());
     EXPECT_EQ(view->Info(), nullptr);
     view->SetItem({});  // an info without item clears as well
-    EXPECT_EQ(module->calls, (std::vector<std::string>{"set helm", "set potion", "set helm",
-                                                       "clear", "clear"}));
+    EXPECT_EQ(module->calls,
+              (std::vector<std::string>{"set helm", "set potion", "set helm", "clear", "clear"}));
 }
 
 }  // namespace
