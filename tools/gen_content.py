@@ -932,6 +932,70 @@ def tb_stores():
 
 
 # ---------------------------------------------------------------------------------------------
+# The inventory's item database (TextAsset/Inventory/ItemDatabase): one category per equipment
+# part, one definition per TbEquip row, the card table's two stored kinds and the hero's
+# inventory. An attribute without "value" is declared without a default.
+
+EQUIP_CATEGORIES = ["Weapons", "Head", "Clothing", "Back"]  # by equipType
+
+
+def attribute(name, kind, value=None):
+    entry = {"name": name, "kind": kind}
+    if value is not None:
+        entry["value"] = value
+    return entry
+
+
+def item_definitions():
+    cfg_ids = {row[0] for row in CFG_EQUIPS}
+    definitions = []
+    for row in sorted(tb_equips(), key=lambda r: sort_key(r, "id")):
+        attributes = [attribute("Skills", "textList", row["skill"]),
+                      attribute("SlotPointSkills", "textList", []),
+                      attribute("CardRarity", "int", 0)]
+        # A row named by a CfgEquip id's decimal text stands for that record.
+        if row["id"].isdigit() and int(row["id"]) in cfg_ids:
+            attributes.append(attribute("CfgEquipId", "int", int(row["id"])))
+        definitions.append({"name": row["id"], "category": EQUIP_CATEGORIES[row["equipType"]],
+                            "icon": row["ui_info"]["icon_path"], "attributes": attributes})
+    definitions.append({"name": "PlayerCard", "attributes": [
+        attribute("CardId", "text"), attribute("CardPosition", "vector3"),
+        attribute("CardRarity", "int"), attribute("CardSlotPoint", "int")]})
+    definitions.append({"name": "PlayerCardPackage", "attributes": [
+        attribute("CardPackageId", "text"), attribute("CardIdArray", "textList"),
+        attribute("CardPosition", "vector3")]})
+    return definitions
+
+
+def item_database():
+    return {
+        "version": 1,
+        "categories": [{"name": name} for name in EQUIP_CATEGORIES],
+        "definitions": item_definitions(),
+        "inventories": [{"name": "Hero", "collections": [
+            {"purpose": "Equipped",
+             "slots": [{"name": name, "category": name} for name in EQUIP_CATEGORIES]},
+            {"purpose": "Secondary"},
+            # The dead heroes' equipment, kept for the later generations through every clear.
+            {"purpose": "Relic", "hidden": True, "keptOnClear": True},
+        ]}],
+    }
+
+
+def write_item_database(out_dir):
+    db = item_database()
+    path = os.path.join(out_dir, "TextAsset", "Inventory", "ItemDatabase.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("{\"version\": %d,\n" % db["version"])
+        for key in ("categories", "definitions", "inventories"):
+            f.write(" %s: [\n" % dump(key))
+            f.write(",\n".join("  " + dump(entry) for entry in db[key]))
+            f.write("\n ]%s\n" % ("," if key != "inventories" else ""))
+        f.write("}\n")
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing
 
 def sort_key(row, key):
@@ -1016,6 +1080,7 @@ def main():
                                         for g, n, c, v in GENEALOGY])
     write_records(out, "CfgGenerateName", [{"id": r["id"], "female": r["female"],
                                             "male": r["male"]} for r in tb_names()])
+    write_item_database(out)
 
 
 if __name__ == "__main__":

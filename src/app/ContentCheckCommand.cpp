@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/InventoryStartUp.h"
 #include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
 #include "platform/base/Paths.h"
+#include "run/ItemDatabaseCheck.h"
 
 int RunContentCheck(const CommandLine& options, std::FILE* out) {
     if (options.assets)
@@ -22,6 +24,8 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     }
     std::vector<ContentIssue> issues = ContentCheck::Run();
     for (ContentIssue& issue : BehaviourAssetCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : ItemDatabaseCheck::Run(kItemDatabasePath))
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

@@ -11,6 +11,7 @@
 
 #include "app/GameStateSource.h"
 #include "app/GiftPathSource.h"
+#include "app/InventoryStartUp.h"
 #include "app/StartUp.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
@@ -133,6 +134,7 @@ void BuildFirstScene(StartUpList startUpList) {
     RegisterCardWorldTypes();
     RegisterBattleScreenTypes();
     RegisterMetaScreenTypes();
+    StartInventories();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);

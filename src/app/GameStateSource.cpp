@@ -7,6 +7,9 @@
 #include "data/DataMgr.h"
 #include "data/IEasySaveSystem.h"
 #include "data/Role.h"
+#include "platform/inventory/Inventory.h"
+#include "platform/inventory/InventoryRegistry.h"
+#include "platform/inventory/Item.h"
 #include "run/cards/CardWorldManager.h"
 
 void GameStateSource::Install() {
@@ -55,7 +58,6 @@ int32_t GameStateSource::HeroLevel() const {
     auto hero = StoredHero();
     return hero != nullptr ? hero->Level : 0;
 }
-std::string GameStateSource::HeroEquipSlotName(int32_t) const { return {}; }
 int32_t GameStateSource::CardCount() const {
     return CardWorldManager::mInst != nullptr ? CardWorldManager::mInst->AllCardCount : 0;
 }
@@ -65,3 +67,14 @@ int32_t GameStateSource::CardPackageCount() const {
 int32_t GameStateSource::SkillCardCount() const { return 0; }
 int32_t GameStateSource::EliteRoomCount() const { return 0; }
 float GameStateSource::PlayerRoleHp() const { return 0.0f; }
+
+// Slots count in the order of the hero inventory's equipped collection (Weapons, Head, Clothing,
+// Back); outside a battle there is nothing worn to report.
+std::string GameStateSource::HeroEquipSlotName(int32_t slot) const {
+    platform::Inventory* hero = platform::InventoryRegistry::First();
+    if (!HasBattlefield() || hero == nullptr) return {};
+    platform::ItemCollection* equipped = hero->GetCollection(kEquippedPurpose);
+    if (equipped == nullptr || !equipped->IsSlotCollection()) return {};
+    platform::ItemInfo info = equipped->At(slot);
+    return info.item ? info.item->Name() : std::string();
+}

@@ -7,6 +7,9 @@
 
 class GameStateSource : public IGameStateSource {
 public:
+    // The hero inventory's collection of worn items.
+    static constexpr const char* kEquippedPurpose = "Equipped";
+
     // Installs the one source for GameDynamicProp.
     static void Install();
 

@@ -3,8 +3,9 @@
 // with another argument list does not compile. Events 1 to 3 have no argument list: nothing
 // raises or listens to them, and using them does not compile either.
 //
-// Records of higher folders travel by pointer (a listener may receive null); core only
-// declares their names. Text travels as const std::string&.
+// Records travel by pointer (a listener may receive null): core only declares the names of
+// those of higher folders; the inventory's item info is the platform's. Text travels as
+// const std::string&.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +17,11 @@
 
 #include "core/EventsType.h"
 #include "platform/base/Delegate.h"
+#include "platform/inventory/ItemInfo.h"
 
 class ShopData;
 class BagData;
 class BattleNpc;
-class ItemInfo;
 
 namespace detail {
 
@@ -86,7 +87,8 @@ template <> struct EventSignature<EventsType::OnSceneShake> : EventArgList<> {};
 template <> struct EventSignature<EventsType::PauseBattle> : EventArgList<bool> {};
 template <> struct EventSignature<EventsType::AbandonBattle> : EventArgList<> {};
 template <> struct EventSignature<EventsType::OnDrawNewSkillCard> : EventArgList<int32_t> {};
-template <> struct EventSignature<EventsType::OnClickEquipedItem> : EventArgList<ItemInfo*> {};
+template <> struct EventSignature<EventsType::OnClickEquipedItem>
+    : EventArgList<platform::ItemInfo*> {};
 template <> struct EventSignature<EventsType::OnRewardADFinish_Role> : EventArgList<TextArg> {};
 template <> struct EventSignature<EventsType::OnRewardADFinish_Equip> : EventArgList<TextArg> {};
 template <> struct EventSignature<EventsType::OnRewardADFailed> : EventArgList<TextArg> {};

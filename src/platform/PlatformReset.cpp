@@ -13,6 +13,8 @@
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
 #include "platform/colliders/Physics2D.h"
+#include "platform/inventory/InventoryRegistry.h"
+#include "platform/inventory/ItemView.h"
 #include "platform/packages/AssetPackages.h"
 #include "platform/packages/PackagedFiles.h"
 #include "platform/scene/FrameDriver.h"
@@ -39,6 +41,9 @@ void ResetPlatformForTests() {
     AssetPackages::ResetForTests();
     PackagedFiles::ResetForTests();
     Scene::ResetForTests();
+    // After the scene: views bound to an inventory leave its event lists as they go.
+    InventoryRegistry::ResetForTests();
+    ItemView::ResetForTests();
     Audio::ResetForTests();
     FrameDriver::ResetForTests();
     Time::ResetForTests();

@@ -4,6 +4,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/TypeFactory.h"
 #include "platform/colliders/BoxCollider2D.h"
+#include "platform/inventory/ItemSlotCollectionView.h"
+#include "platform/inventory/ItemView.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ObjectPooler.h"
@@ -68,6 +70,8 @@ void RegisterPlatformTypes() {
     F::Register<ObjectPooler>("ObjectPooler");
     F::Register<OutlineShape>("OutlineShape");
     F::Register<TouchSelectable>("TouchSelectable");
+    F::Register<ItemView>("ItemView");
+    F::Register<ItemSlotCollectionView>("ItemSlotCollectionView");
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ static_assert(EventSignature<EventsType::OnCheckBag>::Accepts<std::nullptr_t>())
 static_assert(!EventSignature<EventsType::OnCheckBag>::Accepts<ShopData*>());
 static_assert(!EventSignature<EventsType::OnBattleNpcAnimator>::Accepts<BagData*>());
 static_assert(std::is_same_v<EventDispatcher::Listener<EventsType::OnClickEquipedItem>,
-                             platform::Delegate<ItemInfo*>>);
+                             platform::Delegate<platform::ItemInfo*>>);
 static_assert(EventSignature<EventsType::OnSceneShake>::arity == 0);
 static_assert(!EventSignature<EventsType::OnEnemyAttack>::defined);
 static_assert(!EventSignature<EventsType::OnPlayerAttack>::defined);
