@@ -22,6 +22,8 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RewardedVideoSdk.h"
+#include "platform/stats/StatDefinitions.h"
+#include "platform/stats/StatExpression.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UIRuntime.h"
@@ -58,6 +60,8 @@ void ResetPlatformForTests() {
     Screen::ResetForTests();
     FontMetrics::ResetForTests();
     AssetCache::ResetForTests();
+    StatDefinitions::ResetForTests();
+    StatExpression::ResetForTests();
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/skeleton/Animator.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/stats/StatsComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -60,6 +61,7 @@ void RegisterPlatformTypes() {
     F::Register<SkeletonAnimation>("SkeletonAnimation");
     F::Register<MeshRenderer>("MeshRenderer");
     F::Register<Animator>("Animator");
+    F::Register<StatsComponent>("StatsComponent");
 }
 
 }  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/stats/StatExpression.h"
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/base/Log.h"
+#include "platform/stats/StatExpressionParser.h"
+#include "platform/stats/StatNames.h"
+#include "platform/stats/StatSet.h"
+
+namespace platform {
+
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using Cache = std::unordered_map<std::string, std::unique_ptr<StatExpression>, TextHash,
+                                 std::equal_to<>>;
+
+Cache& GetCache() {
+    static Cache cache;
+    return cache;
+}
+
+bool IsBlankText(std::string_view text) {
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool Truth(double v) { return v > 0.0; }
+
+}  // namespace
+
+StatExpression::StatExpression(std::string_view text) : _text(text) {
+    _blank = IsBlankText(text);
+    if (_blank) return;
+    _valid = StatExpressionParser::Compile(text, _code, _error);
+}
+
+const StatExpression& StatExpression::Get(std::string_view text) {
+    Cache& cache = GetCache();
+    auto it = cache.find(text);
+    if (it != cache.end()) return *it->second;
+    auto compiled = std::make_unique<StatExpression>(text);
+    if (!compiled->IsValid()) {
+        Log::Warning("Stats: the expression \"" + std::string(text) +
+                     "\" does not parse: " + compiled->Error());
+    }
+    const StatExpression& result = *compiled;
+    cache.emplace(std::string(text), std::move(compiled));
+    return result;
+}
+
+float StatExpression::Evaluate(std::string_view text, const StatSet* first,
+                               const StatSet* second) {
+    return Get(text).Evaluate(first, second);
+}
+
+bool StatExpression::IsMet(std::string_view text, const StatSet* first, const StatSet* second) {
+    return Get(text).IsMet(first, second);
+}
+
+float StatExpression::Evaluate(const StatSet* first, const StatSet* second) const {
+    if (_blank || !_valid) return 0.0f;
+    double stack[kMaxStack];
+    int top = 0;
+    for (const Instr& in : _code) {
+        switch (in.op) {
+            case Op::Number:
+                stack[top++] = in.number;
+                continue;
+            case Op::First:
+                stack[top++] = first != nullptr ? first->ReadById(in.name) : 0.0;
+                continue;
+            case Op::Second:
+                stack[top++] = second != nullptr ? second->ReadById(in.name) : 0.0;
+                continue;
+            case Op::Neg:
+                stack[top - 1] = -stack[top - 1];
+                continue;
+            case Op::Not:
+                stack[top - 1] = Truth(stack[top - 1]) ? 0.0 : 1.0;
+                continue;
+            case Op::Abs:
+                stack[top - 1] = std::fabs(stack[top - 1]);
+                continue;
+            case Op::Floor:
+                stack[top - 1] = std::floor(stack[top - 1]);
+                continue;
+            case Op::Ceil:
+                stack[top - 1] = std::ceil(stack[top - 1]);
+                continue;
+            case Op::Round:
+                // The default rounding mode: half to even, as the damage rounding.
+                stack[top - 1] = std::nearbyint(stack[top - 1]);
+                continue;
+            default:
+                break;
+        }
+        const double b = stack[--top];
+        double& a = stack[top - 1];
+        switch (in.op) {
+            case Op::Add: a = a + b; break;
+            case Op::Sub: a = a - b; break;
+            case Op::Mul: a = a * b; break;
+            case Op::Div: a = b == 0.0 ? 0.0 : a / b; break;
+            case Op::Mod: a = b == 0.0 ? 0.0 : std::fmod(a, b); break;
+            case Op::Lt: a = a < b ? 1.0 : 0.0; break;
+            case Op::Le: a = a <= b ? 1.0 : 0.0; break;
+            case Op::Gt: a = a > b ? 1.0 : 0.0; break;
+            case Op::Ge: a = a >= b ? 1.0 : 0.0; break;
+            case Op::Eq: a = a == b ? 1.0 : 0.0; break;
+            case Op::Ne: a = a != b ? 1.0 : 0.0; break;
+            case Op::And: a = Truth(a) && Truth(b) ? 1.0 : 0.0; break;
+            case Op::Or: a = Truth(a) || Truth(b) ? 1.0 : 0.0; break;
+            case Op::Min: a = std::fmin(a, b); break;
+            case Op::Max: a = std::fmax(a, b); break;
+            default: break;
+        }
+    }
+    const double result = top == 1 ? stack[0] : 0.0;
+    return std::isfinite(result) ? static_cast<float>(result) : 0.0f;
+}
+
+bool StatExpression::IsMet(const StatSet* first, const StatSet* second) const {
+    if (_blank) return true;
+    if (!_valid) return false;
+    return Evaluate(first, second) > 0.0f;
+}
+
+std::vector<std::pair<std::string, bool>> StatExpression::Names() const {
+    std::vector<std::pair<std::string, bool>> names;
+    for (const Instr& in : _code) {
+        if (in.op == Op::First || in.op == Op::Second)
+            names.emplace_back(StatNames::Name(in.name), in.op == Op::Second);
+    }
+    return names;
+}
+
+void StatExpression::ResetForTests() { GetCache().clear(); }
+
+}  // namespace platform
