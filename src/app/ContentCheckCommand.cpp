@@ -9,6 +9,7 @@
 #include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
 #include "platform/base/Paths.h"
+#include "run/StatsContentCheck.h"
 
 int RunContentCheck(const CommandLine& options, std::FILE* out) {
     if (options.assets)
@@ -22,6 +23,8 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     }
     std::vector<ContentIssue> issues = ContentCheck::Run();
     for (ContentIssue& issue : BehaviourAssetCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : StatsContentCheck::Run())
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

@@ -6,27 +6,38 @@
 
 namespace platform {
 
-const std::string& Stat::Name() const { return StatNames::Name(_nameId); }
+const std::string& Stat::Name() const {
+    return StatNames::Name(_nameId);
+}
 
 float Stat::Bound(const StatBound& bound) const {
     return bound.expression != nullptr ? bound.expression->Evaluate(_set) : bound.number;
 }
 
-float Stat::Min() const { return Bound(_min); }
-float Stat::Max() const { return Bound(_max); }
+float Stat::Min() const {
+    return Bound(_min);
+}
+float Stat::Max() const {
+    return Bound(_max);
+}
 
 float Stat::Clamp(float value) const {
     const float lo = Min();
     const float hi = Max();
-    if (value > hi) value = hi;
-    if (value < lo) value = lo;
+    if (value > hi)
+        value = hi;
+    if (value < lo)
+        value = lo;
     return value;
 }
 
-float Stat::Formula() const { return _formula != nullptr ? _formula->Evaluate(_set) : 0.0f; }
+float Stat::Formula() const {
+    return _formula != nullptr ? _formula->Evaluate(_set) : 0.0f;
+}
 
 float Stat::Value() const {
-    if (_formula == nullptr) return _value;
+    if (_formula == nullptr)
+        return _value;
     return Clamp(Formula() + _value);
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 class Reader {
 public:
@@ -28,7 +30,8 @@ public:
     std::shared_ptr<const StatExpression> Expression(const json& object, const char* field,
                                                      const std::string& where) {
         auto it = object.find(field);
-        if (it == object.end()) return nullptr;
+        if (it == object.end())
+            return nullptr;
         std::string text;
         if (it->is_string()) {
             text = it->get<std::string>();
@@ -49,13 +52,15 @@ public:
 
     bool Bound(const json& object, const char* field, const std::string& where, StatBound& bound) {
         auto it = object.find(field);
-        if (it == object.end()) return true;
+        if (it == object.end())
+            return true;
         if (it->is_number()) {
             bound.number = it->get<float>();
             return true;
         }
         auto expression = Expression(object, field, where);
-        if (expression == nullptr) return false;
+        if (expression == nullptr)
+            return false;
         bound.expression = std::move(expression);
         return true;
     }
@@ -64,7 +69,8 @@ public:
               bool required) {
         auto it = object.find(field);
         if (it == object.end()) {
-            if (required) Problem(where, std::string("\"") + field + "\" is missing");
+            if (required)
+                Problem(where, std::string("\"") + field + "\" is missing");
             return !required;
         }
         if (!it->is_string() || it->get<std::string>().empty()) {
@@ -84,7 +90,8 @@ bool ReadStat(Reader& reader, const json& row, const std::string& where, StatDef
         reader.Problem(where, "is not an object");
         return false;
     }
-    if (!reader.Text(row, "name", where, def.name, true)) return false;
+    if (!reader.Text(row, "name", where, def.name, true))
+        return false;
     const std::string at = where + " (" + Quote(def.name) + ")";
     bool ok = true;
     if (auto it = row.find("value"); it != row.end()) {
@@ -125,7 +132,8 @@ bool ReadChange(Reader& reader, const json& row, const std::string& where, Effec
         return false;
     }
     std::string op;
-    if (!reader.Text(row, "op", where, op, true)) return false;
+    if (!reader.Text(row, "op", where, op, true))
+        return false;
     if (op == "add") {
         change.op = EffectOp::Add;
     } else if (op == "lasting") {
@@ -136,7 +144,8 @@ bool ReadChange(Reader& reader, const json& row, const std::string& where, Effec
         reader.Problem(where, "unknown op " + Quote(op));
         return false;
     }
-    if (!reader.Text(row, "stat", where, change.stat, true)) return false;
+    if (!reader.Text(row, "stat", where, change.stat, true))
+        return false;
     change.statId = StatNames::Intern(change.stat);
     bool ok = true;
     if (!row.contains("value")) {
@@ -157,7 +166,8 @@ bool ReadChange(Reader& reader, const json& row, const std::string& where, Effec
         return ok;
     }
     auto expression = [&](const char* field, std::shared_ptr<const StatExpression>& out) {
-        if (!row.contains(field)) return;
+        if (!row.contains(field))
+            return;
         out = reader.Expression(row, field, where);
         ok = out != nullptr && ok;
     };
@@ -168,18 +178,19 @@ bool ReadChange(Reader& reader, const json& row, const std::string& where, Effec
     expression("drain", change.drain);
     if (row.contains("absorb")) {
         ok = reader.Text(row, "absorb", where, change.absorb, true) && ok;
-        if (!change.absorb.empty()) change.absorbId = StatNames::Intern(change.absorb);
+        if (!change.absorb.empty())
+            change.absorbId = StatNames::Intern(change.absorb);
     }
     return ok;
 }
 
-bool ReadEffect(Reader& reader, const json& row, const std::string& where,
-                EffectDefinition& def) {
+bool ReadEffect(Reader& reader, const json& row, const std::string& where, EffectDefinition& def) {
     if (!row.is_object()) {
         reader.Problem(where, "is not an object");
         return false;
     }
-    if (!reader.Text(row, "name", where, def.name, true)) return false;
+    if (!reader.Text(row, "name", where, def.name, true))
+        return false;
     const std::string at = where + " (" + Quote(def.name) + ")";
     auto changes = row.find("changes");
     if (changes == row.end() || !changes->is_array() || changes->empty()) {
@@ -193,12 +204,13 @@ bool ReadEffect(Reader& reader, const json& row, const std::string& where,
             ok = false;
             continue;
         }
-        if (change.op == EffectOp::Lasting) ++def.lastingCount;
+        if (change.op == EffectOp::Lasting)
+            ++def.lastingCount;
         def.changes.push_back(std::move(change));
     }
     if (def.lastingCount > EffectDefinition::kMaxLasting) {
-        reader.Problem(at, "more than " + std::to_string(EffectDefinition::kMaxLasting) +
-                               " lasting changes");
+        reader.Problem(
+            at, "more than " + std::to_string(EffectDefinition::kMaxLasting) + " lasting changes");
         ok = false;
     }
     return ok;
@@ -209,8 +221,7 @@ struct PathHash {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-std::unordered_map<std::string, std::shared_ptr<const StatDefinitions>, PathHash,
-                   std::equal_to<>>&
+std::unordered_map<std::string, std::shared_ptr<const StatDefinitions>, PathHash, std::equal_to<>>&
 LoadedAssets() {
     static std::unordered_map<std::string, std::shared_ptr<const StatDefinitions>, PathHash,
                               std::equal_to<>>
@@ -239,7 +250,8 @@ std::shared_ptr<const StatDefinitions> StatDefinitions::Parse(std::string_view t
             // A stat that does not read whole is still defined (its name is known), with the
             // fields that did read; only a nameless or duplicate one is dropped.
             ReadStat(reader, (*stats)[i], where, def);
-            if (def.name.empty()) continue;
+            if (def.name.empty())
+                continue;
             if (defs->FindStat(def.name) != nullptr) {
                 reader.Problem(where, "the stat " + Quote(def.name) + " is defined twice");
                 continue;
@@ -257,7 +269,8 @@ std::shared_ptr<const StatDefinitions> StatDefinitions::Parse(std::string_view t
         for (size_t i = 0; i < effects->size(); ++i) {
             EffectDefinition def;
             const std::string where = "effect " + std::to_string(i);
-            if (!ReadEffect(reader, (*effects)[i], where, def)) continue;
+            if (!ReadEffect(reader, (*effects)[i], where, def))
+                continue;
             if (defs->FindEffect(def.name) != nullptr) {
                 reader.Problem(where, "the effect " + Quote(def.name) + " is defined twice");
                 continue;
@@ -273,7 +286,8 @@ std::shared_ptr<const StatDefinitions> StatDefinitions::Parse(std::string_view t
 
 std::shared_ptr<const StatDefinitions> StatDefinitions::Load(std::string_view path) {
     auto& loaded = LoadedAssets();
-    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+    if (auto it = loaded.find(path); it != loaded.end())
+        return it->second;
     std::optional<std::string> text = Resources::LoadText(path);
     if (!text) {
         Log::Error("Stats: no definitions at " + Quote(path));
@@ -283,7 +297,8 @@ std::shared_ptr<const StatDefinitions> StatDefinitions::Load(std::string_view pa
     auto defs = Parse(*text, problems);
     for (const std::string& problem : problems)
         Log::Error("Stats: " + std::string(path) + " " + problem);
-    if (defs != nullptr) loaded.emplace(std::string(path), defs);
+    if (defs != nullptr)
+        loaded.emplace(std::string(path), defs);
     return defs;
 }
 
@@ -297,6 +312,8 @@ const EffectDefinition* StatDefinitions::FindEffect(std::string_view name) const
     return it == _effectIndex.end() ? nullptr : &_effects[it->second];
 }
 
-void StatDefinitions::ResetForTests() { LoadedAssets().clear(); }
+void StatDefinitions::ResetForTests() {
+    LoadedAssets().clear();
+}
 
 }  // namespace platform

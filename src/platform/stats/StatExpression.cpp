@@ -20,8 +20,8 @@ struct TextHash {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-using Cache = std::unordered_map<std::string, std::unique_ptr<StatExpression>, TextHash,
-                                 std::equal_to<>>;
+using Cache =
+    std::unordered_map<std::string, std::unique_ptr<StatExpression>, TextHash, std::equal_to<>>;
 
 Cache& GetCache() {
     static Cache cache;
@@ -30,24 +30,29 @@ Cache& GetCache() {
 
 bool IsBlankText(std::string_view text) {
     for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
     return true;
 }
 
-bool Truth(double v) { return v > 0.0; }
+bool Truth(double v) {
+    return v > 0.0;
+}
 
 }  // namespace
 
 StatExpression::StatExpression(std::string_view text) : _text(text) {
     _blank = IsBlankText(text);
-    if (_blank) return;
+    if (_blank)
+        return;
     _valid = StatExpressionParser::Compile(text, _code, _error);
 }
 
 const StatExpression& StatExpression::Get(std::string_view text) {
     Cache& cache = GetCache();
     auto it = cache.find(text);
-    if (it != cache.end()) return *it->second;
+    if (it != cache.end())
+        return *it->second;
     auto compiled = std::make_unique<StatExpression>(text);
     if (!compiled->IsValid()) {
         Log::Warning("Stats: the expression \"" + std::string(text) +
@@ -58,8 +63,7 @@ const StatExpression& StatExpression::Get(std::string_view text) {
     return result;
 }
 
-float StatExpression::Evaluate(std::string_view text, const StatSet* first,
-                               const StatSet* second) {
+float StatExpression::Evaluate(std::string_view text, const StatSet* first, const StatSet* second) {
     return Get(text).Evaluate(first, second);
 }
 
@@ -68,7 +72,8 @@ bool StatExpression::IsMet(std::string_view text, const StatSet* first, const St
 }
 
 float StatExpression::Evaluate(const StatSet* first, const StatSet* second) const {
-    if (_blank || !_valid) return 0.0f;
+    if (_blank || !_valid)
+        return 0.0f;
     double stack[kMaxStack];
     int top = 0;
     for (const Instr& in : _code) {
@@ -107,22 +112,53 @@ float StatExpression::Evaluate(const StatSet* first, const StatSet* second) cons
         const double b = stack[--top];
         double& a = stack[top - 1];
         switch (in.op) {
-            case Op::Add: a = a + b; break;
-            case Op::Sub: a = a - b; break;
-            case Op::Mul: a = a * b; break;
-            case Op::Div: a = b == 0.0 ? 0.0 : a / b; break;
-            case Op::Mod: a = b == 0.0 ? 0.0 : std::fmod(a, b); break;
-            case Op::Lt: a = a < b ? 1.0 : 0.0; break;
-            case Op::Le: a = a <= b ? 1.0 : 0.0; break;
-            case Op::Gt: a = a > b ? 1.0 : 0.0; break;
-            case Op::Ge: a = a >= b ? 1.0 : 0.0; break;
-            case Op::Eq: a = a == b ? 1.0 : 0.0; break;
-            case Op::Ne: a = a != b ? 1.0 : 0.0; break;
-            case Op::And: a = Truth(a) && Truth(b) ? 1.0 : 0.0; break;
-            case Op::Or: a = Truth(a) || Truth(b) ? 1.0 : 0.0; break;
-            case Op::Min: a = std::fmin(a, b); break;
-            case Op::Max: a = std::fmax(a, b); break;
-            default: break;
+            case Op::Add:
+                a = a + b;
+                break;
+            case Op::Sub:
+                a = a - b;
+                break;
+            case Op::Mul:
+                a = a * b;
+                break;
+            case Op::Div:
+                a = b == 0.0 ? 0.0 : a / b;
+                break;
+            case Op::Mod:
+                a = b == 0.0 ? 0.0 : std::fmod(a, b);
+                break;
+            case Op::Lt:
+                a = a < b ? 1.0 : 0.0;
+                break;
+            case Op::Le:
+                a = a <= b ? 1.0 : 0.0;
+                break;
+            case Op::Gt:
+                a = a > b ? 1.0 : 0.0;
+                break;
+            case Op::Ge:
+                a = a >= b ? 1.0 : 0.0;
+                break;
+            case Op::Eq:
+                a = a == b ? 1.0 : 0.0;
+                break;
+            case Op::Ne:
+                a = a != b ? 1.0 : 0.0;
+                break;
+            case Op::And:
+                a = Truth(a) && Truth(b) ? 1.0 : 0.0;
+                break;
+            case Op::Or:
+                a = Truth(a) || Truth(b) ? 1.0 : 0.0;
+                break;
+            case Op::Min:
+                a = std::fmin(a, b);
+                break;
+            case Op::Max:
+                a = std::fmax(a, b);
+                break;
+            default:
+                break;
         }
     }
     const double result = top == 1 ? stack[0] : 0.0;
@@ -130,8 +166,10 @@ float StatExpression::Evaluate(const StatSet* first, const StatSet* second) cons
 }
 
 bool StatExpression::IsMet(const StatSet* first, const StatSet* second) const {
-    if (_blank) return true;
-    if (!_valid) return false;
+    if (_blank)
+        return true;
+    if (!_valid)
+        return false;
     return Evaluate(first, second) > 0.0f;
 }
 
@@ -144,6 +182,8 @@ std::vector<std::pair<std::string, bool>> StatExpression::Names() const {
     return names;
 }
 
-void StatExpression::ResetForTests() { GetCache().clear(); }
+void StatExpression::ResetForTests() {
+    GetCache().clear();
+}
 
 }  // namespace platform

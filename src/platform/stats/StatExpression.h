@@ -36,8 +36,7 @@ public:
     static const StatExpression& Get(std::string_view text);
     static float Evaluate(std::string_view text, const StatSet* first,
                           const StatSet* second = nullptr);
-    static bool IsMet(std::string_view text, const StatSet* first,
-                      const StatSet* second = nullptr);
+    static bool IsMet(std::string_view text, const StatSet* first, const StatSet* second = nullptr);
 
     float Evaluate(const StatSet* first, const StatSet* second = nullptr) const;
     // Met when the value is above 0; a blank text is met, a malformed one is not.
@@ -54,8 +53,30 @@ public:
     static void ResetForTests();
 
     enum class Op : uint8_t {
-        Number, First, Second, Neg, Not, Add, Sub, Mul, Div, Mod, Lt, Le, Gt, Ge, Eq, Ne, And, Or,
-        Min, Max, Abs, Floor, Ceil, Round
+        Number,
+        First,
+        Second,
+        Neg,
+        Not,
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Mod,
+        Lt,
+        Le,
+        Gt,
+        Ge,
+        Eq,
+        Ne,
+        And,
+        Or,
+        Min,
+        Max,
+        Abs,
+        Floor,
+        Ceil,
+        Round
     };
     struct Instr {
         Op op;

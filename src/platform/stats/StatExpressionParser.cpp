@@ -13,8 +13,12 @@ namespace {
 using Op = StatExpression::Op;
 using Instr = StatExpression::Instr;
 
-bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 class Parser {
 public:
@@ -23,24 +27,28 @@ public:
     bool Run(std::string& error) {
         Or();
         SkipSpace();
-        if (_error.empty() && _pos < _text.size()) Fail("unexpected text");
+        if (_error.empty() && _pos < _text.size())
+            Fail("unexpected text");
         error = _error;
         return _error.empty();
     }
 
 private:
     void Fail(const std::string& why) {
-        if (_error.empty()) _error = why + " at character " + std::to_string(_pos + 1);
+        if (_error.empty())
+            _error = why + " at character " + std::to_string(_pos + 1);
     }
     bool Failed() const { return !_error.empty(); }
 
     void SkipSpace() {
-        while (_pos < _text.size() && std::isspace(static_cast<unsigned char>(_text[_pos]))) ++_pos;
+        while (_pos < _text.size() && std::isspace(static_cast<unsigned char>(_text[_pos])))
+            ++_pos;
     }
     // Consumes the operator when it comes next.
     bool Take(std::string_view op) {
         SkipSpace();
-        if (_text.substr(_pos, op.size()) != op) return false;
+        if (_text.substr(_pos, op.size()) != op)
+            return false;
         _pos += op.size();
         return true;
     }
@@ -70,7 +78,8 @@ private:
                 --_stack;
                 break;
         }
-        if (_stack > StatExpression::kMaxStack) Fail("the expression is too deep");
+        if (_stack > StatExpression::kMaxStack)
+            Fail("the expression is too deep");
     }
 
     bool Enter() {
@@ -82,7 +91,8 @@ private:
     }
 
     void Or() {
-        if (!Enter()) return;
+        if (!Enter())
+            return;
         And();
         while (!Failed() && Take("||")) {
             And();
@@ -163,7 +173,8 @@ private:
         }
     }
     void Unary() {
-        if (!Enter()) return;
+        if (!Enter())
+            return;
         if (Take("-")) {
             Unary();
             Emit(Op::Neg);
@@ -189,7 +200,8 @@ private:
         const char c = _text[_pos];
         if (Take("(")) {
             Or();
-            if (!Failed() && !Take(")")) Fail("a ')' is missing");
+            if (!Failed() && !Take(")"))
+                Fail("a ')' is missing");
             return;
         }
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
@@ -222,7 +234,8 @@ private:
 
     std::string_view Name() {
         const size_t start = _pos;
-        while (_pos < _text.size() && IsNameChar(_text[_pos])) ++_pos;
+        while (_pos < _text.size() && IsNameChar(_text[_pos]))
+            ++_pos;
         return _text.substr(start, _pos - start);
     }
 
@@ -248,13 +261,15 @@ private:
             return;
         }
         NoDot();
-        if (!Failed()) Emit(Op::First, StatNames::Intern(name));
+        if (!Failed())
+            Emit(Op::First, StatNames::Intern(name));
     }
 
     // "owner.Attack" is the unit's spelling, rewritten before it reaches us; a dot left in a name
     // is a content fault, not a name.
     void NoDot() {
-        if (_pos < _text.size() && _text[_pos] == '.') Fail("a name holds a '.'");
+        if (_pos < _text.size() && _text[_pos] == '.')
+            Fail("a name holds a '.'");
     }
 
     void Call(std::string_view name) {
@@ -279,13 +294,13 @@ private:
         Take("(");
         for (int i = 0; i < arity && !Failed(); ++i) {
             if (i > 0 && !Take(",")) {
-                Fail("\"" + std::string(name) + "\" takes " + std::to_string(arity) +
-                     " arguments");
+                Fail("\"" + std::string(name) + "\" takes " + std::to_string(arity) + " arguments");
                 return;
             }
             Or();
         }
-        if (Failed()) return;
+        if (Failed())
+            return;
         if (!Take(")")) {
             Fail("a ')' is missing after the arguments of \"" + std::string(name) + "\"");
             return;
@@ -307,7 +322,8 @@ bool StatExpressionParser::Compile(std::string_view text, std::vector<Instr>& co
                                    std::string& error) {
     code.clear();
     Parser parser(text, code);
-    if (parser.Run(error)) return true;
+    if (parser.Run(error))
+        return true;
     code.clear();
     return false;
 }

@@ -29,7 +29,8 @@ Table& GetTable() {
 int32_t StatNames::Intern(std::string_view name) {
     Table& table = GetTable();
     auto it = table.ids.find(name);
-    if (it != table.ids.end()) return it->second;
+    if (it != table.ids.end())
+        return it->second;
     const int32_t id = static_cast<int32_t>(table.names.size());
     table.names.emplace_back(name);
     table.ids.emplace(table.names.back(), id);
@@ -45,10 +46,13 @@ int32_t StatNames::Find(std::string_view name) {
 const std::string& StatNames::Name(int32_t id) {
     static const std::string kNone;
     const Table& table = GetTable();
-    if (id < 0 || static_cast<size_t>(id) >= table.names.size()) return kNone;
+    if (id < 0 || static_cast<size_t>(id) >= table.names.size())
+        return kNone;
     return table.names[static_cast<size_t>(id)];
 }
 
-int32_t StatNames::Count() { return static_cast<int32_t>(GetTable().names.size()); }
+int32_t StatNames::Count() {
+    return static_cast<int32_t>(GetTable().names.size());
+}
 
 }  // namespace platform

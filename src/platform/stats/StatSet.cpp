@@ -29,7 +29,8 @@ std::string_view Trim(std::string_view text) {
 
 StatSet::StatSet(std::shared_ptr<const StatDefinitions> definitions, std::string_view healthStat)
     : _definitions(std::move(definitions)) {
-    if (_definitions == nullptr) _definitions = std::make_shared<StatDefinitions>();
+    if (_definitions == nullptr)
+        _definitions = std::make_shared<StatDefinitions>();
     _healthId = StatNames::Intern(healthStat);
     _slotByName.assign(static_cast<size_t>(StatNames::Count()), -1);
     for (const StatDefinition& def : _definitions->Stats()) {
@@ -42,11 +43,13 @@ StatSet::StatSet(std::shared_ptr<const StatDefinitions> definitions, std::string
         stat._regenEnabled = def.regenEnabled;
         if (def.min.expression != nullptr || def.max.expression != nullptr)
             _bounded.push_back(&stat);
-        if (def.regen != nullptr) _regenerating.push_back(&stat);
+        if (def.regen != nullptr)
+            _regenerating.push_back(&stat);
     }
     // Starting values inside their ranges; nothing listens yet.
     for (Stat& stat : _stats)
-        if (!stat.IsDerived()) stat._value = stat.Clamp(stat._value);
+        if (!stat.IsDerived())
+            stat._value = stat.Clamp(stat._value);
     _effects.reserve(16);
 }
 
@@ -54,11 +57,14 @@ StatSet::~StatSet() = default;
 
 std::unique_ptr<StatSet> StatSet::FromAsset(std::string_view path, std::string_view healthStat) {
     auto definitions = StatDefinitions::Load(path);
-    if (definitions == nullptr) return nullptr;
+    if (definitions == nullptr)
+        return nullptr;
     return std::make_unique<StatSet>(std::move(definitions), healthStat);
 }
 
-const std::string& StatSet::HealthStatName() const { return StatNames::Name(_healthId); }
+const std::string& StatSet::HealthStatName() const {
+    return StatNames::Name(_healthId);
+}
 
 Stat& StatSet::MakeStat(int32_t nameId) {
     Stat& stat = _stats.emplace_back();
@@ -71,7 +77,8 @@ Stat& StatSet::MakeStat(int32_t nameId) {
 }
 
 Stat* StatSet::FindById(int32_t nameId) {
-    if (nameId < 0 || static_cast<size_t>(nameId) >= _slotByName.size()) return nullptr;
+    if (nameId < 0 || static_cast<size_t>(nameId) >= _slotByName.size())
+        return nullptr;
     const int32_t slot = _slotByName[static_cast<size_t>(nameId)];
     return slot < 0 ? nullptr : &_stats[static_cast<size_t>(slot)];
 }
@@ -80,21 +87,26 @@ const Stat* StatSet::FindById(int32_t nameId) const {
     return const_cast<StatSet*>(this)->FindById(nameId);
 }
 
-Stat* StatSet::Find(std::string_view name) { return FindById(StatNames::Find(name)); }
+Stat* StatSet::Find(std::string_view name) {
+    return FindById(StatNames::Find(name));
+}
 const Stat* StatSet::Find(std::string_view name) const {
     return FindById(StatNames::Find(name));
 }
 
 float StatSet::ReadById(int32_t nameId) const {
     const Stat* stat = FindById(nameId);
-    if (stat == nullptr || _readDepth >= kMaxReadDepth) return 0.0f;
+    if (stat == nullptr || _readDepth >= kMaxReadDepth)
+        return 0.0f;
     ++_readDepth;
     const float value = stat->Value();
     --_readDepth;
     return value;
 }
 
-float StatSet::Read(std::string_view name) const { return ReadById(StatNames::Find(name)); }
+float StatSet::Read(std::string_view name) const {
+    return ReadById(StatNames::Find(name));
+}
 
 Stat& StatSet::AddOrSet(std::string_view name, float value, float min, float max) {
     const int32_t id = StatNames::Intern(name);
@@ -124,7 +136,8 @@ void StatSet::Store(Stat& stat, float value, bool modify) {
         stat._value = stat.Clamp(value);
     }
     const float after = stat.Value();
-    if (stat._nameId == _healthId && after != before) Note(after - before, after, modify);
+    if (stat._nameId == _healthId && after != before)
+        Note(after - before, after, modify);
 }
 
 float StatSet::AddDelta(Stat& stat, float delta, bool modify) {
@@ -135,18 +148,22 @@ float StatSet::AddDelta(Stat& stat, float delta, bool modify) {
 
 void StatSet::Settle() {
     for (Stat* stat : _bounded) {
-        if (stat->IsDerived()) continue;
+        if (stat->IsDerived())
+            continue;
         const float clamped = stat->Clamp(stat->_value);
-        if (clamped != stat->_value) Store(*stat, clamped, false);
+        if (clamped != stat->_value)
+            Store(*stat, clamped, false);
     }
 }
 
 void StatSet::Note(float delta, float value, bool modify) {
     // Only the construction changes values with no operation open, and nothing listens then.
-    if (_notes == nullptr) return;
+    if (_notes == nullptr)
+        return;
     HealthNotes& notes = *_notes;
     if (notes.count < HealthNotes::kCapacity) {
-        notes.notes[notes.count++] = HealthNotes::Note{WeakRef<StatSet>(this), delta, value, modify};
+        notes.notes[notes.count++] =
+            HealthNotes::Note{WeakRef<StatSet>(this), delta, value, modify};
         return;
     }
     for (size_t i = notes.count; i-- > 0;) {
@@ -160,29 +177,34 @@ void StatSet::Note(float delta, float value, bool modify) {
 }
 
 void StatSet::Open(HealthNotes& notes) {
-    if (_notes == nullptr) _notes = &notes;
+    if (_notes == nullptr)
+        _notes = &notes;
 }
 
 void StatSet::Close(HealthNotes& notes) {
-    if (_notes == &notes) _notes = nullptr;
+    if (_notes == &notes)
+        _notes = nullptr;
 }
 
 void StatSet::Fire(HealthNotes& notes) {
     for (size_t i = 0; i < notes.count; ++i) {
         const HealthNotes::Note& note = notes.notes[i];
-        if (note.modify) FireList(note.set, &StatSet::_onHealthGetModify, note.delta);
+        if (note.modify)
+            FireList(note.set, &StatSet::_onHealthGetModify, note.delta);
         FireList(note.set, &StatSet::_onHealthChange, note.value);
     }
 }
 
 void StatSet::FireList(const WeakRef<StatSet>& set, Listeners StatSet::*which, float arg) {
     StatSet* target = set.Get();
-    if (target == nullptr) return;
+    if (target == nullptr)
+        return;
     const size_t count = (target->*which).list.size();
     ++(target->*which).firing;
     auto done = [&]() {
         StatSet* alive = set.Get();
-        if (alive == nullptr) return;
+        if (alive == nullptr)
+            return;
         Listeners& listeners = alive->*which;
         if (--listeners.firing == 0) {
             std::erase_if(listeners.list, [](const Delegate<float>& d) { return d == nullptr; });
@@ -191,9 +213,11 @@ void StatSet::FireList(const WeakRef<StatSet>& set, Listeners StatSet::*which, f
     try {
         for (size_t i = 0; i < count; ++i) {
             StatSet* alive = set.Get();
-            if (alive == nullptr) return;
+            if (alive == nullptr)
+                return;
             const Delegate<float> callback = (alive->*which).list[i];
-            if (callback) callback(arg);
+            if (callback)
+                callback(arg);
         }
     } catch (...) {
         done();
@@ -213,7 +237,8 @@ namespace {
 
 void RemoveFrom(std::vector<Delegate<float>>& list, int firing, const Delegate<float>& callback) {
     auto it = std::find(list.begin(), list.end(), callback);
-    if (it == list.end()) return;
+    if (it == list.end())
+        return;
     // While the list fires, its indices must hold: the slot empties and is swept afterwards.
     if (firing > 0) {
         *it = nullptr;
@@ -225,31 +250,38 @@ void RemoveFrom(std::vector<Delegate<float>>& list, int firing, const Delegate<f
 }  // namespace
 
 void StatSet::RemoveOnHealthChange(const Delegate<float>& callback) {
-    if (callback == nullptr) return;
+    if (callback == nullptr)
+        return;
     RemoveFrom(_onHealthChange.list, _onHealthChange.firing, callback);
 }
 void StatSet::RemoveOnHealthGetModify(const Delegate<float>& callback) {
-    if (callback == nullptr) return;
+    if (callback == nullptr)
+        return;
     RemoveFrom(_onHealthGetModify.list, _onHealthGetModify.firing, callback);
 }
 
-// ---- regeneration --------------------------------------------------------------------------------
+// ---- regeneration
+// --------------------------------------------------------------------------------
 
 void StatSet::Tick(float deltaTime) {
-    if (_paused || !(deltaTime > 0.0f) || _regenerating.empty()) return;
+    if (_paused || !(deltaTime > 0.0f) || _regenerating.empty())
+        return;
     HealthNotes notes;
     Open(notes);
     for (Stat* stat : _regenerating) {
-        if (!stat->_regenEnabled) continue;
+        if (!stat->_regenEnabled)
+            continue;
         const float rate = stat->_regen->Evaluate(this);
-        if (rate != 0.0f) AddDelta(*stat, rate * deltaTime, false);
+        if (rate != 0.0f)
+            AddDelta(*stat, rate * deltaTime, false);
     }
     Settle();
     Close(notes);
     Fire(notes);
 }
 
-// ---- effects -------------------------------------------------------------------------------------
+// ---- effects
+// -------------------------------------------------------------------------------------
 
 bool StatSet::AddEffect(std::string_view name, StatSet* source, std::string_view origin) {
     const EffectDefinition* def = _definitions->FindEffect(name);
@@ -259,7 +291,8 @@ bool StatSet::AddEffect(std::string_view name, StatSet* source, std::string_view
     }
     HealthNotes notes;
     Open(notes);
-    if (source != nullptr) source->Open(notes);
+    if (source != nullptr)
+        source->Open(notes);
     EffectInstance* instance = nullptr;
     if (def->lastingCount > 0) {
         instance = &_effects.emplace_back();
@@ -268,14 +301,16 @@ bool StatSet::AddEffect(std::string_view name, StatSet* source, std::string_view
     }
     for (const EffectChange& change : def->changes) {
         Stat* stat = FindById(change.statId);
-        if (stat == nullptr) continue;
+        if (stat == nullptr)
+            continue;
         switch (change.op) {
             case EffectOp::Add:
                 AddDelta(*stat, change.value->Evaluate(source, this), true);
                 break;
             case EffectOp::Lasting: {
                 const float given = AddDelta(*stat, change.value->Evaluate(source, this), false);
-                instance->given[static_cast<size_t>(instance->givenCount++)] = {change.statId, given};
+                instance->given[static_cast<size_t>(instance->givenCount++)] = {change.statId,
+                                                                                given};
                 break;
             }
             case EffectOp::Damage:
@@ -298,26 +333,30 @@ void StatSet::ApplyDamage(const EffectChange& change, StatSet* source, Stat& sta
     if (change.critChance != nullptr) {
         const float chance = change.critChance->Evaluate(source, this);
         if (chance > 0.0f && (chance >= 1.0f || Random::Value() < chance)) {
-            damage *= change.critFactor != nullptr ? change.critFactor->Evaluate(source, this)
-                                                   : 1.0f;
+            damage *=
+                change.critFactor != nullptr ? change.critFactor->Evaluate(source, this) : 1.0f;
         }
     }
     const float reduce = change.reduce != nullptr ? change.reduce->Evaluate(source, this) : 0.0f;
     const float defence = change.defence != nullptr ? change.defence->Evaluate(source, this) : 0.0f;
     damage = std::nearbyint(damage * (1.0f - reduce) - defence);
-    if (!(damage >= 1.0f)) damage = 1.0f;
+    if (!(damage >= 1.0f))
+        damage = 1.0f;
 
     float rest = damage;
     if (Stat* absorb = FindById(change.absorbId); absorb != nullptr) {
         const float taken = std::min(std::max(absorb->Value(), 0.0f), damage);
-        if (taken > 0.0f) rest -= -AddDelta(*absorb, -taken, false);
+        if (taken > 0.0f)
+            rest -= -AddDelta(*absorb, -taken, false);
     }
-    if (rest > 0.0f) AddDelta(stat, -rest, true);
+    if (rest > 0.0f)
+        AddDelta(stat, -rest, true);
 
     if (change.drain != nullptr && source != nullptr) {
         const float heal = damage * change.drain->Evaluate(source, this);
         Stat* own = source->FindById(change.statId);
-        if (own != nullptr && heal > 0.0f) source->AddDelta(*own, heal, true);
+        if (own != nullptr && heal > 0.0f)
+            source->AddDelta(*own, heal, true);
     }
 }
 
@@ -343,7 +382,8 @@ int StatSet::RemoveWhere(std::string_view name, const std::string_view* origin, 
             ++removed;
             continue;
         }
-        if (kept != i) _effects[kept] = std::move(instance);
+        if (kept != i)
+            _effects[kept] = std::move(instance);
         ++kept;
     }
     _effects.erase(_effects.begin() + static_cast<std::ptrdiff_t>(kept), _effects.end());
@@ -353,15 +393,20 @@ int StatSet::RemoveWhere(std::string_view name, const std::string_view* origin, 
     return removed;
 }
 
-int StatSet::RemoveEffect(std::string_view name) { return RemoveWhere(name, nullptr, false); }
+int StatSet::RemoveEffect(std::string_view name) {
+    return RemoveWhere(name, nullptr, false);
+}
 
 int StatSet::RemoveEffect(std::string_view name, std::string_view origin) {
     return RemoveWhere(name, &origin, false);
 }
 
-void StatSet::ClearEffects() { RemoveWhere({}, nullptr, true); }
+void StatSet::ClearEffects() {
+    RemoveWhere({}, nullptr, true);
+}
 
-// ---- expressions and commands --------------------------------------------------------------------
+// ---- expressions and commands
+// --------------------------------------------------------------------
 
 float StatSet::Evaluate(std::string_view text, const StatSet* second) const {
     return StatExpression::Get(text).Evaluate(this, second);

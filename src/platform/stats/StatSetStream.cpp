@@ -36,7 +36,8 @@ public:
         U8(static_cast<uint8_t>(v >> 8));
     }
     void U32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            U8(static_cast<uint8_t>(v >> (8 * i)));
     }
     void F32(float v) {
         uint32_t bits;
@@ -59,39 +60,47 @@ public:
 
     size_t Left() const { return _bytes.size() - _pos; }
     bool Fail(const char* why) {
-        if (_error == nullptr) _error = why;
+        if (_error == nullptr)
+            _error = why;
         return false;
     }
     const char* Error() const { return _error; }
 
     bool U8(uint8_t& v) {
-        if (Left() < 1) return Fail("the stream ends early");
+        if (Left() < 1)
+            return Fail("the stream ends early");
         v = _bytes[_pos++];
         return true;
     }
     bool U16(uint16_t& v) {
-        if (Left() < 2) return Fail("the stream ends early");
+        if (Left() < 2)
+            return Fail("the stream ends early");
         v = static_cast<uint16_t>(_bytes[_pos] | (_bytes[_pos + 1] << 8));
         _pos += 2;
         return true;
     }
     bool U32(uint32_t& v) {
-        if (Left() < 4) return Fail("the stream ends early");
+        if (Left() < 4)
+            return Fail("the stream ends early");
         v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(_bytes[_pos + i]) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(_bytes[_pos + i]) << (8 * i);
         _pos += 4;
         return true;
     }
     bool F32(float& v) {
         uint32_t bits;
-        if (!U32(bits)) return false;
+        if (!U32(bits))
+            return false;
         std::memcpy(&v, &bits, sizeof v);
         return true;
     }
     bool Text(std::string& text) {
         uint16_t length;
-        if (!U16(length)) return false;
-        if (Left() < length) return Fail("a text runs past the end");
+        if (!U16(length))
+            return false;
+        if (Left() < length)
+            return Fail("a text runs past the end");
         text.assign(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
         _pos += length;
         return true;
@@ -132,20 +141,27 @@ constexpr size_t kMinEffectBytes = 2 + 2 + 1;
 std::vector<uint8_t> StatSet::Save() const {
     std::vector<uint8_t> out;
     Writer w(out);
-    for (char c : kMagic) w.U8(static_cast<uint8_t>(c));
+    for (char c : kMagic)
+        w.U8(static_cast<uint8_t>(c));
     w.U16(kVersion);
     w.U32(static_cast<uint32_t>(_stats.size()));
     for (const Stat& stat : _stats) {
         uint8_t flags = 0;
-        if (stat._runTime) flags |= kRunTime;
-        if (stat._regenEnabled) flags |= kRegenOn;
-        if (stat._min.expression == nullptr) flags |= kFixedMin;
-        if (stat._max.expression == nullptr) flags |= kFixedMax;
+        if (stat._runTime)
+            flags |= kRunTime;
+        if (stat._regenEnabled)
+            flags |= kRegenOn;
+        if (stat._min.expression == nullptr)
+            flags |= kFixedMin;
+        if (stat._max.expression == nullptr)
+            flags |= kFixedMax;
         w.Text(stat.Name());
         w.U8(flags);
         w.F32(stat._value);
-        if (flags & kFixedMin) w.F32(stat._min.number);
-        if (flags & kFixedMax) w.F32(stat._max.number);
+        if (flags & kFixedMin)
+            w.F32(stat._min.number);
+        if (flags & kFixedMax)
+            w.F32(stat._max.number);
     }
     w.U32(static_cast<uint32_t>(_effects.size()));
     for (const EffectInstance& instance : _effects) {
@@ -167,31 +183,46 @@ bool StatSet::Load(std::span<const uint8_t> bytes) {
     std::vector<SavedEffect> effects;
     auto read = [&]() -> bool {
         uint16_t version;
-        if (!r.Magic() || !r.U16(version)) return false;
-        if (version != kVersion) return r.Fail("the stream is of another version");
+        if (!r.Magic() || !r.U16(version))
+            return false;
+        if (version != kVersion)
+            return r.Fail("the stream is of another version");
         uint32_t count;
-        if (!r.U32(count)) return false;
-        if (count > kMaxSavedStats) return r.Fail("too many stats");
-        if (count > r.Left() / kMinStatBytes) return r.Fail("the stream ends early");
+        if (!r.U32(count))
+            return false;
+        if (count > kMaxSavedStats)
+            return r.Fail("too many stats");
+        if (count > r.Left() / kMinStatBytes)
+            return r.Fail("the stream ends early");
         stats.resize(count);
         for (SavedStat& stat : stats) {
-            if (!r.Text(stat.name) || !r.U8(stat.flags) || !r.F32(stat.value)) return false;
-            if ((stat.flags & kFixedMin) && !r.F32(stat.min)) return false;
-            if ((stat.flags & kFixedMax) && !r.F32(stat.max)) return false;
+            if (!r.Text(stat.name) || !r.U8(stat.flags) || !r.F32(stat.value))
+                return false;
+            if ((stat.flags & kFixedMin) && !r.F32(stat.min))
+                return false;
+            if ((stat.flags & kFixedMax) && !r.F32(stat.max))
+                return false;
         }
-        if (!r.U32(count)) return false;
-        if (count > kMaxSavedEffects) return r.Fail("too many effects");
-        if (count > r.Left() / kMinEffectBytes) return r.Fail("the stream ends early");
+        if (!r.U32(count))
+            return false;
+        if (count > kMaxSavedEffects)
+            return r.Fail("too many effects");
+        if (count > r.Left() / kMinEffectBytes)
+            return r.Fail("the stream ends early");
         effects.resize(count);
         for (SavedEffect& effect : effects) {
             uint8_t given;
-            if (!r.Text(effect.name) || !r.Text(effect.origin) || !r.U8(given)) return false;
-            if (given > EffectDefinition::kMaxLasting) return r.Fail("an effect gave too much");
+            if (!r.Text(effect.name) || !r.Text(effect.origin) || !r.U8(given))
+                return false;
+            if (given > EffectDefinition::kMaxLasting)
+                return r.Fail("an effect gave too much");
             effect.given.resize(given);
             for (auto& [stat, delta] : effect.given)
-                if (!r.Text(stat) || !r.F32(delta)) return false;
+                if (!r.Text(stat) || !r.F32(delta))
+                    return false;
         }
-        if (r.Left() != 0) return r.Fail("bytes are left after the stream");
+        if (r.Left() != 0)
+            return r.Fail("bytes are left after the stream");
         return true;
     };
     if (!read()) {
@@ -207,32 +238,39 @@ bool StatSet::Load(std::span<const uint8_t> bytes) {
     for (const SavedStat& saved : stats) {
         Stat* stat = Find(saved.name);
         if (stat == nullptr) {
-            if (!(saved.flags & kRunTime)) continue;  // a stat these definitions dropped
+            if (!(saved.flags & kRunTime))
+                continue;  // a stat these definitions dropped
             stat = &MakeStat(StatNames::Intern(saved.name));
             stat->_runTime = true;
         }
-        if (saved.flags & kFixedMin) stat->_min = StatBound{saved.min, nullptr};
-        if (saved.flags & kFixedMax) stat->_max = StatBound{saved.max, nullptr};
+        if (saved.flags & kFixedMin)
+            stat->_min = StatBound{saved.min, nullptr};
+        if (saved.flags & kFixedMax)
+            stat->_max = StatBound{saved.max, nullptr};
         stat->_regenEnabled = (saved.flags & kRegenOn) != 0 && stat->HasRegen();
-        if (!std::isfinite(saved.value)) continue;
+        if (!std::isfinite(saved.value))
+            continue;
         if (stat->IsDerived()) {
             const float before = stat->Value();
             stat->_value = saved.value;
             const float after = stat->Value();
-            if (stat->_nameId == _healthId && after != before) Note(after - before, after, false);
+            if (stat->_nameId == _healthId && after != before)
+                Note(after - before, after, false);
         } else {
             Store(*stat, saved.value, false);
         }
     }
     for (const SavedEffect& saved : effects) {
         const EffectDefinition* def = _definitions->FindEffect(saved.name);
-        if (def == nullptr) continue;
+        if (def == nullptr)
+            continue;
         EffectInstance& instance = _effects.emplace_back();
         instance.definition = def;
         instance.origin = saved.origin;
         for (const auto& [name, delta] : saved.given) {
             const int32_t id = StatNames::Find(name);
-            if (FindById(id) == nullptr || !std::isfinite(delta)) continue;
+            if (FindById(id) == nullptr || !std::isfinite(delta))
+                continue;
             instance.given[static_cast<size_t>(instance.givenCount++)] = {id, delta};
         }
     }

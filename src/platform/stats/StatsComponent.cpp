@@ -11,13 +11,15 @@ StatSet* StatsComponent::Set() {
     if (_set == nullptr && !_tried) {
         _tried = true;
         _set = StatSet::FromAsset(_definitions, _health);
-        if (_set != nullptr) _set->SetPaused(_startPaused);
+        if (_set != nullptr)
+            _set->SetPaused(_startPaused);
     }
     return _set.get();
 }
 
 void StatsComponent::SetDefinitionsPath(std::string path) {
-    if (path == _definitions) return;
+    if (path == _definitions)
+        return;
     _definitions = std::move(path);
     OnFieldsChanged();
 }
@@ -31,13 +33,17 @@ void StatsComponent::VisitFields(FieldVisitor& visitor) {
 void StatsComponent::OnFieldsChanged() {
     // A template or clone sets the fields before anyone reads the set; a set already handed out
     // keeps its holders' references, so only one not yet made follows the new fields.
-    if (_set == nullptr) _tried = false;
+    if (_set == nullptr)
+        _tried = false;
 }
 
-void StatsComponent::Awake() { Set(); }
+void StatsComponent::Awake() {
+    Set();
+}
 
 void StatsComponent::Update() {
-    if (_set != nullptr) _set->Tick(Time::DeltaTime());
+    if (_set != nullptr)
+        _set->Tick(Time::DeltaTime());
 }
 
 }  // namespace platform

@@ -1,11 +1,10 @@
-#include "platform/stats/StatExpression.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "StatsFixture.h"
 #include "platform/base/Log.h"
+#include "platform/stats/StatExpression.h"
 
 namespace {
 
@@ -96,9 +95,9 @@ TEST_F(StatExpressionTest, ConditionsAreMetAboveZero) {
         bool met;
     };
     const Case cases[] = {
-        {"1", true},       {"0.01", true},         {"0", false},
-        {"-1", false},     {"Attack>5", true},     {"target:Attack>5", false},
-        {"Low", true},     {"Low-0.25", false},    {"target:Hp", false},
+        {"1", true},   {"0.01", true},      {"0", false},
+        {"-1", false}, {"Attack>5", true},  {"target:Attack>5", false},
+        {"Low", true}, {"Low-0.25", false}, {"target:Hp", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(_first->IsMet(c.text, _second.get()), c.met) << c.text;
@@ -121,10 +120,10 @@ TEST_F(StatExpressionTest, EmptyTextIsZeroAndMet) {
 
 TEST_F(StatExpressionTest, MalformedTextIsZeroNotMetAndLogsOnce) {
     const char* cases[] = {
-        "1+",        "(1",        "1)",         "Attack.Hp", "owner.Attack", "foo(1)",
-        "min(1)",    "abs(1,2)",  "max(1,2",    "1 2",       "target:",      "target:1",
-        "enemy:Hp",  "$",         "1..2",       "3Attack",   "*2",           "Attack=1",
-        "!=1",       "&&1",       "1|0",        "()",        "Attack(1)",    "round()",
+        "1+",       "(1",       "1)",      "Attack.Hp", "owner.Attack", "foo(1)",
+        "min(1)",   "abs(1,2)", "max(1,2", "1 2",       "target:",      "target:1",
+        "enemy:Hp", "$",        "1..2",    "3Attack",   "*2",           "Attack=1",
+        "!=1",      "&&1",      "1|0",     "()",        "Attack(1)",    "round()",
     };
     for (const char* text : cases) {
         Log::Capture capture;
@@ -150,7 +149,8 @@ TEST_F(StatExpressionTest, DeepNestingIsRefusedNotCrashed) {
     EXPECT_FALSE(StatExpression::Get(unary).IsValid());
 
     std::string nested = "1";
-    for (int i = 0; i < 40; ++i) nested = "(" + nested + "+1)";
+    for (int i = 0; i < 40; ++i)
+        nested = "(" + nested + "+1)";
     EXPECT_FLOAT_EQ(_first->Evaluate(nested), 41);
 }
 

@@ -113,7 +113,8 @@ TEST_F(StatsSaveTest, BrokenStreamsLoadNothingAndAnswerFalse) {
 
     auto header = [](uint32_t stats) {
         std::vector<uint8_t> out = {'K', 'S', 'T', 'S', 1, 0};
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(stats >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(stats >> (8 * i)));
         return out;
     };
     std::vector<uint8_t> many = header(4097);
@@ -124,7 +125,8 @@ TEST_F(StatsSaveTest, BrokenStreamsLoadNothingAndAnswerFalse) {
     refused(lying, "a count beyond the bytes");
     std::vector<uint8_t> effects = header(0);
     for (uint32_t v : {1025u}) {
-        for (int i = 0; i < 4; ++i) effects.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            effects.push_back(static_cast<uint8_t>(v >> (8 * i)));
     }
     effects.resize(effects.size() + 1025 * 5, 0);
     refused(effects, "too many effects");

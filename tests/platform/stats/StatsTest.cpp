@@ -1,5 +1,3 @@
-#include "platform/stats/StatSet.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/stats/StatSet.h"
 #include "platform/stats/StatsComponent.h"
 
 namespace {
@@ -21,8 +20,10 @@ using namespace platform;
 struct HealthLog {
     std::vector<std::string> events;
     void Attach(StatSet& set, const std::string& who) {
-        set.AddOnHealthGetModify([this, who](float d) { events.push_back(who + " modify " + Num(d)); });
-        set.AddOnHealthChange([this, who](float v) { events.push_back(who + " change " + Num(v)); });
+        set.AddOnHealthGetModify(
+            [this, who](float d) { events.push_back(who + " modify " + Num(d)); });
+        set.AddOnHealthChange(
+            [this, who](float v) { events.push_back(who + " change " + Num(v)); });
     }
     static std::string Num(float v) {
         char buffer[32];
@@ -138,8 +139,8 @@ TEST_F(StatsTest, AWriteFiresTheChangeOnly) {
     HealthLog log;
     log.Attach(*_target, "target");
     Set(*_target, "Hp", 400);
-    Set(*_target, "Hp", 400);  // equal: nothing
-    Set(*_target, "Hp", 5000);  // clamped to HpMaxReal
+    Set(*_target, "Hp", 400);    // equal: nothing
+    Set(*_target, "Hp", 5000);   // clamped to HpMaxReal
     Set(*_target, "Attack", 7);  // not the health stat
     EXPECT_EQ(log.events, (std::vector<std::string>{"target change 400", "target change 1000"}));
 }
