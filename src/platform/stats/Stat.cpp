@@ -54,6 +54,7 @@ void Stat::SetMin(float value) {
     HealthNotes notes;
     _set->Open(notes);
     _min = StatBound{value, nullptr};
+    _set->_boundsDirty = true;
     _set->Store(*this, Value(), false);
     _set->Settle();
     _set->Close(notes);
@@ -64,6 +65,7 @@ void Stat::SetMax(float value) {
     HealthNotes notes;
     _set->Open(notes);
     _max = StatBound{value, nullptr};
+    _set->_boundsDirty = true;
     _set->Store(*this, Value(), false);
     _set->Settle();
     _set->Close(notes);

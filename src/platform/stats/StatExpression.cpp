@@ -109,7 +109,21 @@ float StatExpression::Evaluate(const StatSet* first, const StatSet* second) cons
             default:
                 break;
         }
-        const double b = stack[--top];
+        double b;
+        switch (in.arg) {
+            case Arg::Stack:
+                b = stack[--top];
+                break;
+            case Arg::Number:
+                b = in.number;
+                break;
+            case Arg::First:
+                b = first != nullptr ? first->ReadById(in.name) : 0.0;
+                break;
+            default:
+                b = second != nullptr ? second->ReadById(in.name) : 0.0;
+                break;
+        }
         double& a = stack[top - 1];
         switch (in.op) {
             case Op::Add:
@@ -176,8 +190,10 @@ bool StatExpression::IsMet(const StatSet* first, const StatSet* second) const {
 std::vector<std::pair<std::string, bool>> StatExpression::Names() const {
     std::vector<std::pair<std::string, bool>> names;
     for (const Instr& in : _code) {
-        if (in.op == Op::First || in.op == Op::Second)
-            names.emplace_back(StatNames::Name(in.name), in.op == Op::Second);
+        if (in.op == Op::First || in.arg == Arg::First)
+            names.emplace_back(StatNames::Name(in.name), false);
+        else if (in.op == Op::Second || in.arg == Arg::Second)
+            names.emplace_back(StatNames::Name(in.name), true);
     }
     return names;
 }

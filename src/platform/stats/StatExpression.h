@@ -78,8 +78,12 @@ public:
         Ceil,
         Round
     };
+    // Where a binary operator finds its right-hand value: on the stack, or, when that value is a
+    // single number or stat, in the instruction itself (one dispatch fewer per operand).
+    enum class Arg : uint8_t { Stack, Number, First, Second };
     struct Instr {
         Op op;
+        Arg arg;
         int32_t name;  // a stat name id (StatNames) for First and Second
         double number;
     };

@@ -58,13 +58,13 @@ private:
     }
 
     void Emit(Op op, int32_t name = -1, double number = 0.0) {
-        _code.push_back(Instr{op, name, number});
-        // Numbers and names push one value; functions and binary operators take two and give
-        // one; unary operators keep the count.
+        if (Failed())
+            return;  // the program is dropped anyway
         switch (op) {
             case Op::Number:
             case Op::First:
             case Op::Second:
+                _code.push_back(Instr{op, StatExpression::Arg::Stack, name, number});
                 ++_stack;
                 break;
             case Op::Neg:
@@ -73,10 +73,23 @@ private:
             case Op::Floor:
             case Op::Ceil:
             case Op::Round:
+                _code.push_back(Instr{op, StatExpression::Arg::Stack, name, number});
                 break;
-            default:
+            default: {
+                // A right-hand side that compiled to one operand is that operand alone (anything
+                // larger ends in an operator), so the operator can carry it.
+                Instr& last = _code.back();
+                if (last.op == Op::Number || last.op == Op::First || last.op == Op::Second) {
+                    last.arg = last.op == Op::Number  ? StatExpression::Arg::Number
+                               : last.op == Op::First ? StatExpression::Arg::First
+                                                      : StatExpression::Arg::Second;
+                    last.op = op;
+                } else {
+                    _code.push_back(Instr{op, StatExpression::Arg::Stack, name, number});
+                }
                 --_stack;
                 break;
+            }
         }
         if (_stack > StatExpression::kMaxStack)
             Fail("the expression is too deep");

@@ -32,7 +32,7 @@ StatSet::StatSet(std::shared_ptr<const StatDefinitions> definitions, std::string
     if (_definitions == nullptr)
         _definitions = std::make_shared<StatDefinitions>();
     _healthId = StatNames::Intern(healthStat);
-    _slotByName.assign(static_cast<size_t>(StatNames::Count()), -1);
+    _statByName.assign(static_cast<size_t>(StatNames::Count()), nullptr);
     for (const StatDefinition& def : _definitions->Stats()) {
         Stat& stat = MakeStat(def.nameId);
         stat._value = def.formula != nullptr ? 0.0f : def.value;
@@ -46,6 +46,7 @@ StatSet::StatSet(std::shared_ptr<const StatDefinitions> definitions, std::string
         if (def.regen != nullptr)
             _regenerating.push_back(&stat);
     }
+    FindBoundInputs();
     // Starting values inside their ranges; nothing listens yet.
     for (Stat& stat : _stats)
         if (!stat.IsDerived())
@@ -62,6 +63,40 @@ std::unique_ptr<StatSet> StatSet::FromAsset(std::string_view path, std::string_v
     return std::make_unique<StatSet>(std::move(definitions), healthStat);
 }
 
+void StatSet::FindBoundInputs() {
+    _boundInput.assign(_statByName.size(), false);
+    std::vector<int32_t> pending;
+    auto addAll = [&](const StatExpression* expression) {
+        if (expression == nullptr)
+            return;
+        for (const auto& [name, second] : expression->Names()) {
+            const int32_t id = StatNames::Find(name);
+            if (id < 0 || second)
+                continue;
+            if (static_cast<size_t>(id) >= _boundInput.size())
+                _boundInput.resize(id + 1, false);
+            if (_boundInput[static_cast<size_t>(id)])
+                continue;
+            _boundInput[static_cast<size_t>(id)] = true;
+            pending.push_back(id);
+        }
+    };
+    for (Stat* stat : _bounded) {
+        addAll(stat->_min.expression.get());
+        addAll(stat->_max.expression.get());
+    }
+    // A derived stat that a bound reads moves with whatever its formula and bounds read.
+    while (!pending.empty()) {
+        const Stat* stat = FindById(pending.back());
+        pending.pop_back();
+        if (stat == nullptr)
+            continue;
+        addAll(stat->_formula);
+        addAll(stat->_min.expression.get());
+        addAll(stat->_max.expression.get());
+    }
+}
+
 const std::string& StatSet::HealthStatName() const {
     return StatNames::Name(_healthId);
 }
@@ -70,21 +105,10 @@ Stat& StatSet::MakeStat(int32_t nameId) {
     Stat& stat = _stats.emplace_back();
     stat._set = this;
     stat._nameId = nameId;
-    if (static_cast<size_t>(nameId) >= _slotByName.size())
-        _slotByName.resize(std::max<size_t>(nameId + 1, StatNames::Count()), -1);
-    _slotByName[static_cast<size_t>(nameId)] = static_cast<int32_t>(_stats.size() - 1);
+    if (static_cast<size_t>(nameId) >= _statByName.size())
+        _statByName.resize(std::max<size_t>(nameId + 1, StatNames::Count()), nullptr);
+    _statByName[static_cast<size_t>(nameId)] = &stat;
     return stat;
-}
-
-Stat* StatSet::FindById(int32_t nameId) {
-    if (nameId < 0 || static_cast<size_t>(nameId) >= _slotByName.size())
-        return nullptr;
-    const int32_t slot = _slotByName[static_cast<size_t>(nameId)];
-    return slot < 0 ? nullptr : &_stats[static_cast<size_t>(slot)];
-}
-
-const Stat* StatSet::FindById(int32_t nameId) const {
-    return const_cast<StatSet*>(this)->FindById(nameId);
 }
 
 Stat* StatSet::Find(std::string_view name) {
@@ -94,12 +118,11 @@ const Stat* StatSet::Find(std::string_view name) const {
     return FindById(StatNames::Find(name));
 }
 
-float StatSet::ReadById(int32_t nameId) const {
-    const Stat* stat = FindById(nameId);
-    if (stat == nullptr || _readDepth >= kMaxReadDepth)
+float StatSet::ReadDerived(const Stat& stat) const {
+    if (_readDepth >= kMaxReadDepth)
         return 0.0f;
     ++_readDepth;
-    const float value = stat->Value();
+    const float value = stat.Value();
     --_readDepth;
     return value;
 }
@@ -136,7 +159,12 @@ void StatSet::Store(Stat& stat, float value, bool modify) {
         stat._value = stat.Clamp(value);
     }
     const float after = stat.Value();
-    if (stat._nameId == _healthId && after != before)
+    if (after == before)
+        return;
+    if (static_cast<size_t>(stat._nameId) < _boundInput.size() &&
+        _boundInput[static_cast<size_t>(stat._nameId)])
+        _boundsDirty = true;
+    if (stat._nameId == _healthId)
         Note(after - before, after, modify);
 }
 
@@ -147,6 +175,9 @@ float StatSet::AddDelta(Stat& stat, float delta, bool modify) {
 }
 
 void StatSet::Settle() {
+    if (!_boundsDirty)
+        return;
+    _boundsDirty = false;
     for (Stat* stat : _bounded) {
         if (stat->IsDerived())
             continue;
@@ -176,10 +207,19 @@ void StatSet::Note(float delta, float value, bool modify) {
     }
 }
 
+// The notes live on the stack of the operation that opens them, and every such operation closes
+// them before it returns, so the set never keeps the address past their life.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 void StatSet::Open(HealthNotes& notes) {
     if (_notes == nullptr)
         _notes = &notes;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void StatSet::Close(HealthNotes& notes) {
     if (_notes == &notes)

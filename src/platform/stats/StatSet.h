@@ -58,11 +58,23 @@ public:
 
     Stat* Find(std::string_view name);
     const Stat* Find(std::string_view name) const;
-    Stat* FindById(int32_t nameId);
-    const Stat* FindById(int32_t nameId) const;
+    Stat* FindById(int32_t nameId) {
+        return static_cast<uint32_t>(nameId) < _statByName.size()
+                   ? _statByName[static_cast<size_t>(nameId)]
+                   : nullptr;
+    }
+    const Stat* FindById(int32_t nameId) const {
+        return const_cast<StatSet*>(this)->FindById(nameId);
+    }
     // The value of a stat; 0 when the set has none of that name.
     float Read(std::string_view name) const;
-    float ReadById(int32_t nameId) const;
+    // The hot read of every expression: a stored stat is one load.
+    float ReadById(int32_t nameId) const {
+        const Stat* stat = FindById(nameId);
+        if (stat == nullptr)
+            return 0.0f;
+        return stat->_formula == nullptr ? stat->_value : ReadDerived(*stat);
+    }
     Stat& AddOrSet(std::string_view name, float value, float min, float max);
     size_t StatCount() const { return _stats.size(); }
     Stat& StatAt(size_t index) { return _stats[index]; }
@@ -104,6 +116,8 @@ private:
     };
 
     Stat& MakeStat(int32_t nameId);
+    float ReadDerived(const Stat& stat) const;
+    void FindBoundInputs();
     // The actual change, after clamping; notes it when this is the health stat.
     float AddDelta(Stat& stat, float delta, bool modify);
     void Store(Stat& stat, float value, bool modify);
@@ -120,8 +134,12 @@ private:
     std::shared_ptr<const StatDefinitions> _definitions;
     // A deque, so a stat stays where it is when run-time stats join.
     std::deque<Stat> _stats;
-    std::vector<int32_t> _slotByName;
+    std::vector<Stat*> _statByName;
     std::vector<Stat*> _bounded;
+    // By name id: whether a bound that follows other stats reads it (through derived stats
+    // too), so that only a change of one of these makes the set settle its bounded values.
+    std::vector<bool> _boundInput;
+    bool _boundsDirty = false;
     std::vector<Stat*> _regenerating;
     std::vector<EffectInstance> _effects;
     int32_t _healthId = -1;

@@ -274,6 +274,7 @@ bool StatSet::Load(std::span<const uint8_t> bytes) {
             instance.given[static_cast<size_t>(instance.givenCount++)] = {id, delta};
         }
     }
+    _boundsDirty = true;
     Settle();
     Close(notes);
     Fire(notes);
