@@ -7,7 +7,9 @@
 #include "StatsFixture.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/PlatformTypes.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeTemplate.h"
 #include "platform/scene/Time.h"
 #include "platform/stats/StatSet.h"
 #include "platform/stats/StatsComponent.h"
@@ -191,6 +193,37 @@ TEST_F(StatsTest, TheComponentStartsPausedAndTicksOnScaledTime) {
     Time::SetTimeScale(1);
     GameObject::DestroyImmediate(node);
     EXPECT_FALSE(weak);
+}
+
+TEST_F(StatsTest, ANodeTemplateCarriesTheComponentWithItsFields) {
+    RegisterPlatformTypes();
+    auto cell = NodeTemplate::Parse(R"({"name": "Cell", "components": [
+        {"type": "StatsComponent", "definitions": "Stats/Figure", "health": "Mp",
+         "startPaused": false}]})",
+                                    "Prefab/Test/Cell");
+    ASSERT_NE(cell, nullptr);
+    GameObject* node = cell->Instantiate();
+    StatSet* set = node->GetComponent<StatsComponent>()->Set();
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(set->Paused());
+    EXPECT_EQ(set->HealthStatName(), "Mp");
+    std::vector<float> changes;
+    set->AddOnHealthChange([&](float v) { changes.push_back(v); });
+    Set(*set, "MpMax", 10);
+    Set(*set, "MpRecover", 60);
+    StepFrames(1, 0.05f);
+    EXPECT_EQ(changes, std::vector<float>{3});
+
+    // Definitions that do not load leave the component without a set, logged.
+    Log::Capture capture;
+    auto broken = NodeTemplate::Parse(
+        R"({"components": [{"type": "StatsComponent", "definitions": "Stats/NoSuchFigure"}]})",
+        "Prefab/Test/Broken");
+    GameObject* other = broken->Instantiate();
+    EXPECT_EQ(other->GetComponent<StatsComponent>()->Set(), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Stats/NoSuchFigure"));
+    StepFrames(1);
 }
 
 TEST_F(StatsTest, LoweringHpMaxMovesHpMaxRealAndClampsHp) {
