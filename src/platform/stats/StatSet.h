@@ -76,8 +76,6 @@ public:
         return stat->_formula == nullptr ? stat->_value : ReadDerived(*stat);
     }
     Stat& AddOrSet(std::string_view name, float value, float min, float max);
-    size_t StatCount() const { return _stats.size(); }
-    Stat& StatAt(size_t index) { return _stats[index]; }
 
     bool Paused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }

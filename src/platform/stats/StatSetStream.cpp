@@ -202,6 +202,8 @@ bool StatSet::Load(std::span<const uint8_t> bytes) {
                 return false;
             if ((stat.flags & kFixedMax) && !r.F32(stat.max))
                 return false;
+            if (!std::isfinite(stat.min) || !std::isfinite(stat.max))
+                return r.Fail("a range is not a number");
         }
         if (!r.U32(count))
             return false;

@@ -133,6 +133,9 @@ TEST_F(StatsSaveTest, BrokenStreamsLoadNothingAndAnswerFalse) {
     std::vector<uint8_t> text = header(1);
     text.insert(text.end(), {0xFF, 0xFF, 'H', 'p'});
     refused(text, "a text past the end");
+    std::vector<uint8_t> nan = header(1);
+    nan.insert(nan.end(), {2, 0, 'H', 'p', 4, 0, 0, 0x80, 0x3F, 0, 0, 0xC0, 0x7F, 0, 0, 0, 0});
+    refused(nan, "a range that is not a number");
 }
 
 TEST_F(StatsSaveTest, UnknownNamesAreSkipped) {
