@@ -76,103 +76,125 @@ float StatExpression::Evaluate(const StatSet* first, const StatSet* second) cons
         return 0.0f;
     double stack[kMaxStack];
     int top = 0;
+    // The right-hand value of a binary operator: carried by the instruction, or popped.
+    auto rhs = [&](const Instr& in) -> double {
+        switch (in.arg) {
+            case Arg::Number:
+                return in.number;
+            case Arg::First:
+                return first != nullptr ? first->ReadById(in.name) : 0.0;
+            case Arg::Second:
+                return second != nullptr ? second->ReadById(in.name) : 0.0;
+            case Arg::Stack:
+                break;
+        }
+        return stack[--top];
+    };
     for (const Instr& in : _code) {
         switch (in.op) {
             case Op::Number:
                 stack[top++] = in.number;
-                continue;
+                break;
             case Op::First:
                 stack[top++] = first != nullptr ? first->ReadById(in.name) : 0.0;
-                continue;
+                break;
             case Op::Second:
                 stack[top++] = second != nullptr ? second->ReadById(in.name) : 0.0;
-                continue;
+                break;
             case Op::Neg:
                 stack[top - 1] = -stack[top - 1];
-                continue;
+                break;
             case Op::Not:
                 stack[top - 1] = Truth(stack[top - 1]) ? 0.0 : 1.0;
-                continue;
+                break;
             case Op::Abs:
                 stack[top - 1] = std::fabs(stack[top - 1]);
-                continue;
+                break;
             case Op::Floor:
                 stack[top - 1] = std::floor(stack[top - 1]);
-                continue;
+                break;
             case Op::Ceil:
                 stack[top - 1] = std::ceil(stack[top - 1]);
-                continue;
+                break;
             case Op::Round:
                 // The default rounding mode: half to even, as the damage rounding.
                 stack[top - 1] = std::nearbyint(stack[top - 1]);
-                continue;
-            default:
                 break;
-        }
-        double b;
-        switch (in.arg) {
-            case Arg::Stack:
-                b = stack[--top];
+            case Op::Add: {
+                const double b = rhs(in);
+                stack[top - 1] += b;
                 break;
-            case Arg::Number:
-                b = in.number;
+            }
+            case Op::Sub: {
+                const double b = rhs(in);
+                stack[top - 1] -= b;
                 break;
-            case Arg::First:
-                b = first != nullptr ? first->ReadById(in.name) : 0.0;
+            }
+            case Op::Mul: {
+                const double b = rhs(in);
+                stack[top - 1] *= b;
                 break;
-            default:
-                b = second != nullptr ? second->ReadById(in.name) : 0.0;
+            }
+            case Op::Div: {
+                const double b = rhs(in);
+                stack[top - 1] = b == 0.0 ? 0.0 : stack[top - 1] / b;
                 break;
-        }
-        double& a = stack[top - 1];
-        switch (in.op) {
-            case Op::Add:
-                a = a + b;
+            }
+            case Op::Mod: {
+                const double b = rhs(in);
+                stack[top - 1] = b == 0.0 ? 0.0 : std::fmod(stack[top - 1], b);
                 break;
-            case Op::Sub:
-                a = a - b;
+            }
+            case Op::Lt: {
+                const double b = rhs(in);
+                stack[top - 1] = stack[top - 1] < b ? 1.0 : 0.0;
                 break;
-            case Op::Mul:
-                a = a * b;
+            }
+            case Op::Le: {
+                const double b = rhs(in);
+                stack[top - 1] = stack[top - 1] <= b ? 1.0 : 0.0;
                 break;
-            case Op::Div:
-                a = b == 0.0 ? 0.0 : a / b;
+            }
+            case Op::Gt: {
+                const double b = rhs(in);
+                stack[top - 1] = stack[top - 1] > b ? 1.0 : 0.0;
                 break;
-            case Op::Mod:
-                a = b == 0.0 ? 0.0 : std::fmod(a, b);
+            }
+            case Op::Ge: {
+                const double b = rhs(in);
+                stack[top - 1] = stack[top - 1] >= b ? 1.0 : 0.0;
                 break;
-            case Op::Lt:
-                a = a < b ? 1.0 : 0.0;
+            }
+            case Op::Eq: {
+                const double b = rhs(in);
+                stack[top - 1] = stack[top - 1] == b ? 1.0 : 0.0;
                 break;
-            case Op::Le:
-                a = a <= b ? 1.0 : 0.0;
+            }
+            case Op::Ne: {
+                const double b = rhs(in);
+                stack[top - 1] = stack[top - 1] != b ? 1.0 : 0.0;
                 break;
-            case Op::Gt:
-                a = a > b ? 1.0 : 0.0;
+            }
+            case Op::And: {
+                const double b = rhs(in);
+                stack[top - 1] = Truth(stack[top - 1]) && Truth(b) ? 1.0 : 0.0;
                 break;
-            case Op::Ge:
-                a = a >= b ? 1.0 : 0.0;
+            }
+            case Op::Or: {
+                const double b = rhs(in);
+                stack[top - 1] = Truth(stack[top - 1]) || Truth(b) ? 1.0 : 0.0;
                 break;
-            case Op::Eq:
-                a = a == b ? 1.0 : 0.0;
+            }
+            case Op::Min: {
+                const double b = rhs(in);
+                stack[top - 1] = std::fmin(stack[top - 1], b);
                 break;
-            case Op::Ne:
-                a = a != b ? 1.0 : 0.0;
+            }
+            case Op::Max: {
+                const double b = rhs(in);
+                stack[top - 1] = std::fmax(stack[top - 1], b);
                 break;
-            case Op::And:
-                a = Truth(a) && Truth(b) ? 1.0 : 0.0;
-                break;
-            case Op::Or:
-                a = Truth(a) || Truth(b) ? 1.0 : 0.0;
-                break;
-            case Op::Min:
-                a = std::fmin(a, b);
-                break;
-            case Op::Max:
-                a = std::fmax(a, b);
-                break;
-            default:
-                break;
+            }
         }
     }
     const double result = top == 1 ? stack[0] : 0.0;
