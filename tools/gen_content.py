@@ -12,6 +12,7 @@ this script. The output is deterministic: rows in id order, one row per line, UT
 import argparse
 import json
 import os
+import re
 
 # ---------------------------------------------------------------------------------------------
 # Shared vocabulary
@@ -390,11 +391,12 @@ def tb_skills():
                       rare=1))
     s.append(tb_skill("sk_draw_pack", "获得一个普通卡包",
                       [self_effect("new_packagecard", "pack_normal")], rare=2))
-    s.append(tb_skill("sk_frost_nova", "冰霜新星，冻结所有敌人并造成80%攻击力的伤害",
+    s.append(tb_skill("sk_frost_nova", "冰霜新星，对所有敌人造成80%攻击力的伤害并使其攻击速度降低30%",
                       [effect("damage", "owner.Attack*0.8", state="all", count=5),
-                       effect("frozen", "2", target=5, state="all", count=5)], rare=3))
-    s.append(tb_skill("sk_poison_cloud", "毒云笼罩所有敌人，使其中毒",
-                      [effect("toxin", "3", state="all", count=5)], rare=1))
+                       effect("slow", "0.3", target=5, state="all", count=5)], rare=3))
+    s.append(tb_skill("sk_poison_cloud", "毒云笼罩所有敌人，造成60%攻击力的伤害并使其伤害减免降低5%",
+                      [effect("damage", "owner.Attack*0.6", state="all", count=5),
+                       effect("reduce_down", "0.05", target=5, state="all", count=5)], rare=1))
     s.append(tb_skill("sk_battle_cry", "战吼：本场战斗攻击力提高15%",
                       [self_effect("attack_up", "0.15")], rare=1))
     s.append(tb_skill("sk_combo_fire", "火焰连击：火球后追加一次普通攻击",
@@ -411,8 +413,9 @@ def tb_skills():
     s.append(tb_skill("ps_hit_counter", "受到攻击时有20%几率反击",
                       [self_effect("trigger_normalattack", "1")], passive=True,
                       triggers=[trigger("on_hit", 20)], rare=2))
-    s.append(tb_skill("ps_attack_burn", "普通攻击有15%几率灼烧目标",
-                      [effect("burn", "2", target=4, state="all", count=1)], passive=True,
+    s.append(tb_skill("ps_attack_burn", "普通攻击有15%几率灼烧目标，造成50%攻击力的伤害",
+                      [effect("damage", "owner.Attack*0.5", target=4, state="all", count=1)],
+                      passive=True,
                       triggers=[trigger("on_normal_attack", 15)], rare=1))
     s.append(tb_skill("ps_second_gold", "每秒获得1金币", [self_effect("add,Gold", "1")],
                       passive=True, triggers=[trigger("on_delay_1s")], rare=2))
@@ -1011,6 +1014,140 @@ def dump(value):
     return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
 
 
+# ---------------------------------------------------------------------------------------------
+# Figure stats (assets/Stats/Figure.json): the stat definitions of every battle cell's figure and
+# the effects that land on them: the normal hit "NormalAttack" and one effect "{id}_{n}" per
+# TbSkill effect that the unit does not carry out itself. In effect expressions plain names read
+# the source (the skill's user, the attacker) and "target:" names the set the effect lands on.
+
+# The role-record stats in their fill order, then the stats only the unit reads or writes.
+ROLE_STATS = [
+    "Attack", "HpMax", "Hp", "HpRecover", "Mp", "MpRecover", "MpMax", "HpDrain", "ReduceRate",
+    "Crit", "CritHit", "SkillCd", "Lucky", "AttackSpeed", "NormalAttack", "SkillDamage",
+    "EliteDamage", "BossDamage", "LuckyP", "ItemDropP", "GetGoldP", "RedDamage", "BlueDamage",
+    "YellowDamage", "GreenDamage", "PurpleDamage", "HpMaxP", "MpMaxP", "AttackP", "ShopPriceP",
+    "HpRecoverP", "MpRecoverP", "SkillCostReducePer", "Level", "Breakthrough", "seniority",
+    "Defence", "Shield",
+]
+
+STAT_SPECIAL = {
+    "Hp": {"max": "HpMaxReal", "regen": "HpRecover*(1+HpRecoverP)"},
+    "Mp": {"max": "MpMaxReal", "regen": "MpRecover*(1+MpRecoverP)"},
+}
+
+DERIVED_STATS = [  # name, formula
+    ("HpMaxReal", "floor(HpMax+HpMaxP*HpMax)"),
+    ("MpMaxReal", "floor(MpMax+MpMaxP*MpMax)"),
+    ("AttackSpeedReal", "AttackSpeed"),
+    ("DefenceReal", "Defence"),
+]
+
+EXTRA_STATS = ["EchoAttackRate"]
+
+# The unit's own effect kinds; every other kind is a stats effect.
+UNIT_KINDS_PREFIX = ("trigger_normalattack", "new_card", "new_packagecard")
+UNIT_KINDS = ("add,Gold", "add,Pulse", "add,CardDeck")
+
+
+def is_unit_kind(kind):
+    return kind in UNIT_KINDS or kind.startswith(UNIT_KINDS_PREFIX)
+
+
+def stat_defs():
+    rows = []
+    for name in ROLE_STATS:
+        row = {"name": name, "value": 0}
+        row.update(STAT_SPECIAL.get(name, {}))
+        rows.append(row)
+    for name, formula in DERIVED_STATS:
+        rows.append({"name": name, "formula": formula})
+    for name in EXTRA_STATS:
+        rows.append({"name": name, "value": 0})
+    return rows
+
+
+def stat_expr(value):
+    """A TbSkill value in the stats language, as the unit rewrites it: "owner." goes, "target."
+    becomes "target:"; "max HP" and "max MP" in descriptions are the real maxima."""
+    text = value.replace("owner.", "").replace("target.", "target:")
+    return re.sub(r"(?<![A-Za-z0-9_:])(HpMax|MpMax)(?![A-Za-z0-9_])", r"\1Real", text)
+
+
+def num(value):
+    v = round(float(value), 6)
+    return str(int(v)) if v == int(v) else repr(v)
+
+
+def lasting(stat, value):
+    return {"op": "lasting", "stat": stat, "value": value}
+
+
+def instant(stat, value):
+    return {"op": "add", "stat": stat, "value": value}
+
+
+def skill_damage(value):
+    return {"op": "damage", "stat": "Hp", "value": "(%s)*(1+SkillDamage*0.01)" % stat_expr(value),
+            "reduce": "target:ReduceRate", "defence": "target:DefenceReal", "absorb": "Shield"}
+
+
+# What each TbSkill effect kind does, from its value. Rates of whole-percent stats (AttackP,
+# SkillDamage) are written as percents; fractional stats take the fraction as it stands.
+EFFECT_KINDS = {
+    "damage": lambda v: [skill_damage(v)],
+    "heal": lambda v: [instant("Hp", stat_expr(v))],
+    "mana": lambda v: [instant("Mp", stat_expr(v))],
+    "shield": lambda v: [instant("Shield", stat_expr(v))],
+    "weaken": lambda v: [lasting("Attack", "-target:Attack*" + num(v))],
+    "slow": lambda v: [lasting("AttackSpeed", "-target:AttackSpeed*" + num(v))],
+    "reduce_down": lambda v: [lasting("ReduceRate", "-" + num(v))],
+    "attack_up": lambda v: [lasting("AttackP", num(float(v) * 100))],
+    "skill_dmg_up": lambda v: [lasting("SkillDamage", num(float(v) * 100))],
+    "hp_up": lambda v: [lasting("HpMaxP", num(v))],
+    "crit_up": lambda v: [lasting("Crit", num(v))],
+    "speed_up": lambda v: [lasting("AttackSpeed", "target:AttackSpeed*" + num(v))],
+    "mp_up": lambda v: [lasting("MpMax", num(v))],
+    "reduce_up": lambda v: [lasting("ReduceRate", num(v))],
+    "regen_up": lambda v: [lasting("HpRecover", num(v))],
+    "cd_down": lambda v: [lasting("SkillCd", num(v))],
+    "gold_up": lambda v: [lasting("GetGoldP", num(v))],
+    "lucky_up": lambda v: [lasting("Lucky", num(v))],
+    "attack_flat": lambda v: [lasting("Attack", num(v))],
+    "hp_flat": lambda v: [lasting("HpMax", num(v))],
+    "lifesteal_up": lambda v: [lasting("HpDrain", num(v))],
+}
+
+
+def effect_defs():
+    effects = [{"name": "NormalAttack", "changes": [{
+        "op": "damage", "stat": "Hp",
+        "value": "Attack*(1+AttackP*0.01)*(1+NormalAttack*0.01)",
+        "critChance": "Crit", "critFactor": "max(1,CritHit)",
+        "reduce": "target:ReduceRate", "defence": "target:DefenceReal",
+        "absorb": "Shield", "drain": "HpDrain"}]}]
+    for row in tb_skills():
+        for n, e in enumerate(row["effect"]):
+            if is_unit_kind(e["type"]):
+                continue
+            if e["type"] not in EFFECT_KINDS:
+                raise SystemExit("TbSkill %s effect %d: no stats effect for the kind %r"
+                                 % (row["id"], n, e["type"]))
+            effects.append({"name": "%s_%d" % (row["id"], n),
+                            "changes": EFFECT_KINDS[e["type"]](e["value"])})
+    return effects
+
+
+def write_stats(out_dir):
+    path = os.path.join(out_dir, "Stats", "Figure.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+
+    def block(key, rows):
+        lines = [json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in rows]
+        return '"%s": [\n  %s\n]' % (key, ",\n  ".join(lines))
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("{\n%s,\n%s\n}\n" % (block("stats", stat_defs()), block("effects", effect_defs())))
+
+
 def write_table(out_dir, name, rows, key="id"):
     rows = sorted(rows, key=lambda r: sort_key(r, key))
     keys = [r[key] for r in rows]
@@ -1081,6 +1218,7 @@ def main():
     write_records(out, "CfgGenerateName", [{"id": r["id"], "female": r["female"],
                                             "male": r["male"]} for r in tb_names()])
     write_item_database(out)
+    write_stats(out)
 
 
 if __name__ == "__main__":

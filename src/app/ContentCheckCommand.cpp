@@ -11,6 +11,7 @@
 #include "config/ContentCheck.h"
 #include "platform/base/Paths.h"
 #include "run/ItemDatabaseCheck.h"
+#include "run/StatsContentCheck.h"
 
 int RunContentCheck(const CommandLine& options, std::FILE* out) {
     if (options.assets)
@@ -26,6 +27,8 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     for (ContentIssue& issue : BehaviourAssetCheck::Run())
         issues.push_back(std::move(issue));
     for (ContentIssue& issue : ItemDatabaseCheck::Run(kItemDatabasePath))
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : StatsContentCheck::Run())
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

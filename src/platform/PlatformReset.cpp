@@ -26,6 +26,8 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RewardedVideoSdk.h"
+#include "platform/stats/StatDefinitions.h"
+#include "platform/stats/StatExpression.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UIRuntime.h"
@@ -67,6 +69,8 @@ void ResetPlatformForTests() {
     AssetCache::ResetForTests();
     Physics2D::ResetForTests();
     TimeScaleService::ResetForTests();
+    StatDefinitions::ResetForTests();
+    StatExpression::ResetForTests();
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/skeleton/Animator.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/stats/StatsComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -72,6 +73,7 @@ void RegisterPlatformTypes() {
     F::Register<TouchSelectable>("TouchSelectable");
     F::Register<ItemView>("ItemView");
     F::Register<ItemSlotCollectionView>("ItemSlotCollectionView");
+    F::Register<StatsComponent>("StatsComponent");
 }
 
 }  // namespace platform
