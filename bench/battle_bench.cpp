@@ -82,7 +82,8 @@ public:
     void ResetSkillCd() override {}
     void Frozen() override {}
     void Vertigo(float, const std::string&) override {}
-    BuffData* Shield(int32_t, const std::string&, float, IBuffEffect*, BuffSource) override {
+    BuffData* Shield(int32_t, const std::string&, float, const std::shared_ptr<IBuffEffect>&,
+                     BuffSource) override {
         return nullptr;
     }
     ::BuffGroup* BuffGroup() override { return &_buffs; }
