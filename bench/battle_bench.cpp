@@ -289,7 +289,8 @@ std::filesystem::path CatalogueAssets() {
     fs::create_directories(root / "TextAsset/Config");
     fs::copy(shipped / "Skill", root / "Skill");
     fs::copy(shipped / "Buffs", root / "Buffs");
-    fs::copy_file(shipped / "TextAsset/Config/CfgSkill.txt", root / "TextAsset/Config/CfgSkill.txt");
+    fs::copy_file(shipped / "TextAsset/Config/CfgSkill.txt",
+                  root / "TextAsset/Config/CfgSkill.txt");
     std::ofstream rows(root / "TextAsset/Config/CfgSkill.txt", std::ios::app | std::ios::binary);
     for (const BenchSkill& skill : kBenchSkills) {
         const std::string id = std::to_string(skill.id);
@@ -302,7 +303,8 @@ std::filesystem::path CatalogueAssets() {
 
 std::vector<int32_t> CatalogueIds() {
     std::vector<int32_t> ids;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::Paths::AssetRoot() / "Skill")) {
+    const std::filesystem::path folder = platform::Paths::AssetRoot() / "Skill";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ids.push_back(std::stoi(entry.path().stem().string()));
     }
     std::sort(ids.begin(), ids.end());

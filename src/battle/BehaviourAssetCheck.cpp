@@ -114,7 +114,8 @@ std::vector<ContentIssue> BehaviourAssetCheck::Run() {
     const std::vector<int32_t> skills =
         CheckFolder("Skill", issues, [&logics](const std::string& text, const std::string& file,
                                                const std::string&) {
-            BehaviourAssets::Parsed<SkillConfigLogic> parsed = BehaviourAssets::ParseSkill(text, file);
+            BehaviourAssets::Parsed<SkillConfigLogic> parsed =
+                BehaviourAssets::ParseSkill(text, file);
             if (parsed.asset) logics.push_back(std::move(parsed.asset));
             return parsed.fault;
         });

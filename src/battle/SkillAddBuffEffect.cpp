@@ -14,8 +14,10 @@
 namespace Battle::Skill::Effect {
 
 void AddBuffEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* data) {
-    if (releaser == nullptr || target == nullptr || data == nullptr) return;
-    if (!Common::IsRandomRange(static_cast<float>(per))) return;
+    if (releaser == nullptr || target == nullptr || data == nullptr)
+        return;
+    if (!Common::IsRandomRange(static_cast<float>(per)))
+        return;
     int32_t layers = 0;
     if (overlapStrategy == 2) {
         layers = data->GetArgInt() + data->Level();
@@ -49,7 +51,8 @@ void AddBuffEffect::Fields(BehaviourReader& reader) {
 
 void AddBuffEffect::Reads(SkillReads& reads) const {
     reads.BuffId(static_cast<int32_t>(stateType));
-    if (per <= 0) return;
+    if (per <= 0)
+        return;
     const int32_t count = overlapStrategy == 1 || overlapStrategy == 2 ? 1 : 0;
     if (per >= 10000) {
         reads.Always(count);

@@ -12,7 +12,8 @@
 namespace Battle::Skill::Effect {
 
 void AddBuffLayer::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData*) {
-    if (releaser == nullptr || releaser->Battle() == nullptr || target == nullptr) return;
+    if (releaser == nullptr || releaser->Battle() == nullptr || target == nullptr)
+        return;
     int32_t layers = 0;
     if (const ::BuffGroup* group = target->BuffGroup()) {
         if (const BuffData* state = group->Get(static_cast<int32_t>(stateType))) {

@@ -11,12 +11,14 @@
 namespace Battle::Skill::Effect {
 
 void AddCustomBuff::OnUsed(ISkillReleaser*, IUnit* target, SkillData* data) {
-    if (target == nullptr || data == nullptr || target->BuffGroup() == nullptr) return;
+    if (target == nullptr || data == nullptr || target->BuffGroup() == nullptr)
+        return;
     const std::string name = data->CfgSkill() != nullptr ? data->CfgSkill()->name : std::string();
     std::shared_ptr<BuffData> buff =
         BuffData::CreateBuff(data->Id(), name, config, target, BuffSource::Skill);
     // Before the buff is entered: entering takes its duration from the configuration.
-    if (isResetDurationFormSkillData) buff->ConfigLogic()->duration = data->GetArg();
+    if (isResetDurationFormSkillData)
+        buff->ConfigLogic()->duration = data->GetArg();
     target->BuffGroup()->AddBuff(buff);
 }
 
@@ -26,7 +28,8 @@ void AddCustomBuff::Fields(BehaviourReader& reader) {
 }
 
 void AddCustomBuff::Reads(SkillReads& reads) const {
-    if (isResetDurationFormSkillData) reads.Always();
+    if (isResetDurationFormSkillData)
+        reads.Always();
 }
 
 }  // namespace Battle::Skill::Effect

@@ -25,21 +25,24 @@ public:
         } else {
             for (const SkillReads::Step& step : reads.Steps()) {
                 if (step.kind == SkillReads::Kind::Damager) {
-                    if (damager != nullptr) Steps(*damager, place + " (its damage hook)");
+                    if (damager != nullptr)
+                        Steps(*damager, place + " (its damage hook)");
                     continue;
                 }
                 Step(step, place);
             }
         }
         for (const SkillReads::Step& step : reads.Steps()) {
-            if (step.kind != SkillReads::Kind::Later || hookOnly) continue;
+            if (step.kind != SkillReads::Kind::Later || hookOnly)
+                continue;
             _later.push_back({place, mark, _playDependent.size()});
         }
         Buffs(reads, place);
     }
 
     void Buffs(const SkillReads& reads, const std::string& place) {
-        for (int32_t buffId : reads.BuffIds()) CheckBuff(buffId, place);
+        for (int32_t buffId : reads.BuffIds())
+            CheckBuff(buffId, place);
     }
 
     // After every reader of the release: the later reads, then the count.
@@ -50,7 +53,8 @@ public:
             const bool before = later.ownFrom > 0;
             const bool after = _playDependent.size() > later.ownTo;
             if (before || after) {
-                const std::string& by = before ? _playDependent.front() : _playDependent[later.ownTo];
+                const std::string& by =
+                    before ? _playDependent.front() : _playDependent[later.ownTo];
                 Issue(later.place + " reads an argument later whose place depends on play (" + by +
                       ")");
             }
@@ -86,7 +90,8 @@ private:
             _reported = true;
         }
         _longest += step.count;
-        if (step.kind == SkillReads::Kind::Sometimes) _playDependent.push_back(place);
+        if (step.kind == SkillReads::Kind::Sometimes)
+            _playDependent.push_back(place);
     }
 
     void CheckBuff(int32_t buffId, const std::string& place) {
@@ -112,7 +117,8 @@ private:
 template <typename T>
 SkillReads ReadsOf(const T* reader) {
     SkillReads reads;
-    if (reader != nullptr) reader->Reads(reads);
+    if (reader != nullptr)
+        reader->Reads(reads);
     return reads;
 }
 
@@ -125,12 +131,16 @@ std::vector<ContentIssue> SkillArgumentCheck::Check(int32_t id, const SkillConfi
     const SkillReads damager = ReadsOf(logic.damager.get());
     const SkillReads* hook = logic.damager ? &damager : nullptr;
     for (size_t i = 0; i < logic.effects.size(); ++i) {
-        if (!logic.effects[i]) continue;
+        if (!logic.effects[i])
+            continue;
         walk.Reader(ReadsOf(logic.effects[i].get()), "effects[" + std::to_string(i) + "]", hook);
     }
-    if (hook != nullptr) walk.Buffs(damager, "damager");
-    if (logic.killer) walk.Reader(ReadsOf(logic.killer.get()), "killer", nullptr);
-    if (logic.onUsed) walk.Reader(ReadsOf(logic.onUsed.get()), "onUsed", nullptr);
+    if (hook != nullptr)
+        walk.Buffs(damager, "damager");
+    if (logic.killer)
+        walk.Reader(ReadsOf(logic.killer.get()), "killer", nullptr);
+    if (logic.onUsed)
+        walk.Reader(ReadsOf(logic.onUsed.get()), "onUsed", nullptr);
     walk.Finish(argumentCount);
     return issues;
 }

@@ -10,10 +10,10 @@
 namespace Battle::Skill::Effect {
 
 void AttackFrozenEffect::OnUsed(ISkillReleaser*, IUnit* target, ::SkillData* data) {
-    if (target == nullptr || data == nullptr || target->BuffGroup() == nullptr) return;
+    if (target == nullptr || data == nullptr || target->BuffGroup() == nullptr)
+        return;
     const std::string name = data->CfgSkill() != nullptr ? data->CfgSkill()->name : std::string();
-    std::shared_ptr<BuffData> buff =
-        BuffGroup::Create(data->Id(), name, target, BuffSource::Skill);
+    std::shared_ptr<BuffData> buff = BuffGroup::Create(data->Id(), name, target, BuffSource::Skill);
     BuffConfigData* config = buff->ConfigLogic();
     config->triggerTiming = EventType::Attack;
     config->removeTiming = EventType::Attack;
@@ -24,11 +24,14 @@ void AttackFrozenEffect::OnUsed(ISkillReleaser*, IUnit* target, ::SkillData* dat
 
 void AttackFrozenEffect::OnTrigger(Battlefield* battle, IUnit* unit, BuffData*) {
     const std::shared_ptr<::SkillData> skill = skillData.lock();
-    if (battle == nullptr || unit == nullptr || !skill) return;
+    if (battle == nullptr || unit == nullptr || !skill)
+        return;
     battle->DamageInfo().additional += unit->CalcDamage(skill->GetArg());
     battle->AttackInfo().isFrozen = true;
 }
 
-void AttackFrozenEffect::Reads(SkillReads& reads) const { reads.Later(); }
+void AttackFrozenEffect::Reads(SkillReads& reads) const {
+    reads.Later();
+}
 
 }  // namespace Battle::Skill::Effect

@@ -7,7 +7,8 @@
 namespace Battle::Skill::Effect {
 
 void ChangePropertyEffect::OnUsed(ISkillReleaser*, IUnit* target, SkillData*) {
-    if (target == nullptr) return;
+    if (target == nullptr)
+        return;
     const int32_t times = Common::IsRandomRangePer(doublePer) ? doubleRate : 1;
     target->AddProperty(propertyId, static_cast<float>(times * propertyValue));
 }

@@ -22,7 +22,8 @@ void Damage2Effect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* d
     }
     Battlefield* battle = releaser->Battle();
     IUnit* user = releaser->User();
-    if (user == nullptr) return;
+    if (user == nullptr)
+        return;
     if (const auto damager = data->ConfigLogic()->damager) {
         int32_t damage = 0;
         damager->OnDamage(data, target, damage);
@@ -33,7 +34,8 @@ void Damage2Effect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* d
     std::vector<IUnit*> hits = battle->Damage(user, dmgType, damage, DamageSource::Skill);
     const auto hitCount = static_cast<int32_t>(hits.size());
     releaser->SetTargets(std::move(hits));
-    if (hitCount == 0) return;
+    if (hitCount == 0)
+        return;
     // Double precision, so that round percents of the total stay round.
     const double total = static_cast<double>(damage) * hitCount;
     if (isShield) {

@@ -5,7 +5,8 @@
 namespace Battle::Skill::Effect {
 
 void HealEffect::OnUsed(ISkillReleaser*, IUnit* target, SkillData*) {
-    if (target != nullptr) target->ReBloodPer(20.0f);
+    if (target != nullptr)
+        target->ReBloodPer(20.0f);
 }
 
 }  // namespace Battle::Skill::Effect

@@ -23,15 +23,20 @@ void IceBlade::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* data) 
     for (int32_t i = 0; static_cast<float>(i) < count; ++i) {
         const std::vector<IUnit*> victims =
             battle->GetTargets(target, targetFilter, SelectTargetType::Enemy);
-        if (victims.empty()) break;
+        if (victims.empty())
+            break;
         battle->Damage(target, victims.front(), target->CalcDamage(percent), DamageSource::Skill);
         hits.push_back(victims.front());
     }
     releaser->SetTargets(std::move(hits));
 }
 
-void IceBlade::Fields(BehaviourReader& reader) { reader.Field("targetFilter", targetFilter); }
+void IceBlade::Fields(BehaviourReader& reader) {
+    reader.Field("targetFilter", targetFilter);
+}
 
-void IceBlade::Reads(SkillReads& reads) const { reads.Always(2); }
+void IceBlade::Reads(SkillReads& reads) const {
+    reads.Always(2);
+}
 
 }  // namespace Battle::Skill::Effect

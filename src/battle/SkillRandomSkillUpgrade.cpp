@@ -17,11 +17,11 @@
 namespace Battle::Skill::Effect {
 
 void RandomSkillUpgrade::OnUsed(ISkillReleaser*, IUnit* target, SkillData* data) {
-    if (target == nullptr || data == nullptr || target->BuffGroup() == nullptr) return;
+    if (target == nullptr || data == nullptr || target->BuffGroup() == nullptr)
+        return;
     upgradeLevel = data->GetArgInt();
     const std::string name = data->CfgSkill() != nullptr ? data->CfgSkill()->name : std::string();
-    std::shared_ptr<BuffData> buff =
-        BuffGroup::Create(data->Id(), name, target, BuffSource::Skill);
+    std::shared_ptr<BuffData> buff = BuffGroup::Create(data->Id(), name, target, BuffSource::Skill);
     BuffConfigData* config = buff->ConfigLogic();
     config->triggerTiming = EventType::None;
     config->removeTiming = EventType::RoundEnd;
@@ -33,13 +33,16 @@ void RandomSkillUpgrade::OnUsed(ISkillReleaser*, IUnit* target, SkillData* data)
 
 void RandomSkillUpgrade::OnEnter(Battlefield* battle, IUnit* unit, BuffData*) {
     ::SkillGroup* group = unit != nullptr ? unit->SkillGroup() : nullptr;
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     std::array<int32_t, SkillGroup::kSlotCount> filled{};
     int32_t count = 0;
     for (int32_t slot = 0; slot < SkillGroup::kSlotCount; ++slot) {
-        if (group->GetByIndex(slot) != nullptr) filled[static_cast<size_t>(count++)] = slot;
+        if (group->GetByIndex(slot) != nullptr)
+            filled[static_cast<size_t>(count++)] = slot;
     }
-    if (count == 0) return;
+    if (count == 0)
+        return;
     const int32_t slot = filled[static_cast<size_t>(platform::Random::Range(0, count))];
     SkillData* skill = group->GetByIndex(slot);
     skill->SetLevel(skill->Level() + upgradeLevel);
@@ -67,6 +70,8 @@ void RandomSkillUpgrade::Fields(BehaviourReader& reader) {
     reader.Field("randomSkillId", randomSkillId);
 }
 
-void RandomSkillUpgrade::Reads(SkillReads& reads) const { reads.Always(); }
+void RandomSkillUpgrade::Reads(SkillReads& reads) const {
+    reads.Always();
+}
 
 }  // namespace Battle::Skill::Effect

@@ -9,12 +9,16 @@ namespace Battle::Skill::Effect {
 
 void RefreshSkills::OnUsed(ISkillReleaser*, IUnit* target, SkillData* data) {
     ::SkillGroup* group = target != nullptr ? target->SkillGroup() : nullptr;
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     for (const std::shared_ptr<SkillData>& skill : group->Skills()) {
-        if (skill && (isRefreshSelf || skill.get() != data)) skill->Refresh();
+        if (skill && (isRefreshSelf || skill.get() != data))
+            skill->Refresh();
     }
 }
 
-void RefreshSkills::Fields(BehaviourReader& reader) { reader.Field("isRefreshSelf", isRefreshSelf); }
+void RefreshSkills::Fields(BehaviourReader& reader) {
+    reader.Field("isRefreshSelf", isRefreshSelf);
+}
 
 }  // namespace Battle::Skill::Effect

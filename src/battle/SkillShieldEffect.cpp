@@ -22,7 +22,9 @@ namespace {
 
 constexpr const char* kQualityColours[] = {"Red", "Green", "Blue", "Purple", "Yellow"};
 
-const char* Flag(bool value) { return value ? "True" : "False"; }
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -34,25 +36,29 @@ std::string ShieldEffect::ShieldPath(int32_t quality) {
 }
 
 void ShieldEffect::OnUsed(ISkillReleaser*, IUnit* target, ::SkillData* data) {
-    if (target == nullptr || data == nullptr) return;
+    if (target == nullptr || data == nullptr)
+        return;
     const float percent = data->GetArg();
     // In double precision, so that round percents give round shields (10 % of 500 is 50).
     currentShield = static_cast<int32_t>(
         std::floor(percent * 0.01 * static_cast<double>(target->GetProperty(PropertyId::HP_MAX))));
-    if (currentShield <= 0) return;
+    if (currentShield <= 0)
+        return;
     skillData = data->weak_from_this();
     const ::CfgSkill* row = data->CfgSkill();
     _skillName = row != nullptr ? row->name : std::string();
     _effectPath = row != nullptr ? ShieldPath(row->quality) : std::string(kNormalPath);
     _iconPath = "UI/Skill/" + std::to_string(row != nullptr ? row->id : data->Id());
-    if (isHurtReBlood) reBloodPer = data->GetArg();
+    if (isHurtReBlood)
+        reBloodPer = data->GetArg();
     const float seconds = data->GetArg();
     target->Shield(data->Id(), _skillName, seconds, SkillOwnedEffect(this, data),
                    BuffSource::Skill);
 }
 
 void ShieldEffect::OnEnter(Battlefield* battlefield, IUnit* unit, BuffData*) {
-    if (unit == nullptr) return;
+    if (unit == nullptr)
+        return;
     unit->SetIsShield(true);
     if (battlefield != nullptr && battlefield->View() != nullptr) {
         battlefield->View()->SetEffectState(unit, _effectPath, true);
@@ -61,7 +67,8 @@ void ShieldEffect::OnEnter(Battlefield* battlefield, IUnit* unit, BuffData*) {
 }
 
 void ShieldEffect::OnTrigger(Battlefield* battlefield, IUnit* unit, BuffData* carrier) {
-    if (battlefield == nullptr || unit == nullptr || unit->IsIgnoreShield()) return;
+    if (battlefield == nullptr || unit == nullptr || unit->IsIgnoreShield())
+        return;
     buff = carrier != nullptr ? carrier->weak_from_this() : std::weak_ptr<BuffData>();
     battle = battlefield;
     user = unit;
@@ -69,12 +76,15 @@ void ShieldEffect::OnTrigger(Battlefield* battlefield, IUnit* unit, BuffData* ca
 }
 
 void ShieldEffect::OnRemove(Battlefield* battlefield, IUnit* unit, BuffData*) {
-    if (unit == nullptr) return;
+    if (unit == nullptr)
+        return;
     unit->SetIsShield(false);
     IBattleView* view = battlefield != nullptr ? battlefield->View() : nullptr;
-    if (view == nullptr) return;
+    if (view == nullptr)
+        return;
     view->SetEffectState(unit, _effectPath, false);
-    if (!skillData.expired()) view->HideBuff(_skillName);
+    if (!skillData.expired())
+        view->HideBuff(_skillName);
 }
 
 void ShieldEffect::Reduce(DamageInfo& record, int32_t amount) {
@@ -82,8 +92,7 @@ void ShieldEffect::Reduce(DamageInfo& record, int32_t amount) {
         ReduceUnguarded(record, amount);
     } catch (const std::exception& e) {
         platform::Log::Info(std::string("info: ") + Flag(false) + "  " +
-                            Flag(record.SourceUnit == nullptr) + "  " +
-                            Flag(skillData.expired()));
+                            Flag(record.SourceUnit == nullptr) + "  " + Flag(skillData.expired()));
         platform::Log::Info(e.what());
     }
 }
@@ -102,11 +111,14 @@ void ShieldEffect::ReduceUnguarded(DamageInfo& record, int32_t amount) {
         }
         UpdateIcon(battle);
     }
-    if (currentShield > 0) return;
+    if (currentShield > 0)
+        return;
     if (const std::shared_ptr<BuffData> carrier = buff.lock()) {
-        if (BuffConfigData* config = carrier->ConfigLogic()) config->isDisposable = true;
+        if (BuffConfigData* config = carrier->ConfigLogic())
+            config->isDisposable = true;
     }
-    if (!isDestroyDamage || battle == nullptr || user == nullptr) return;
+    if (!isDestroyDamage || battle == nullptr || user == nullptr)
+        return;
     if (const std::shared_ptr<::SkillData> skill = skillData.lock()) {
         const int32_t blast = user->CalcDamage(skill->GetArg());
         battle->Damage(user, AttackDamageType::Group, blast, DamageSource::Skill);
@@ -114,7 +126,8 @@ void ShieldEffect::ReduceUnguarded(DamageInfo& record, int32_t amount) {
 }
 
 void ShieldEffect::UpdateIcon(Battlefield* battlefield) const {
-    if (skillData.expired() || battlefield == nullptr || battlefield->View() == nullptr) return;
+    if (skillData.expired() || battlefield == nullptr || battlefield->View() == nullptr)
+        return;
     battlefield->View()->UpdateBuff(_skillName, _iconPath, currentShield);
 }
 
@@ -128,10 +141,12 @@ void ShieldEffect::Fields(BehaviourReader& reader) {
 }
 
 void ShieldEffect::Reads(SkillReads& reads) const {
-    if (isToxin) reads.BuffId(toxinBuffId);
+    if (isToxin)
+        reads.BuffId(toxinBuffId);
     reads.Always();
     reads.Sometimes(isHurtReBlood ? 2 : 1);
-    if (isDestroyDamage) reads.Later();
+    if (isDestroyDamage)
+        reads.Later();
 }
 
 }  // namespace Battle::Skill::Effect

@@ -21,10 +21,13 @@ void TriggerBuffEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillDat
     const std::string name = data->CfgSkill() != nullptr ? data->CfgSkill()->name : std::string();
     target->BuffGroup()->AddBuff(id, name, layers, 1);
     releaser->Battle()->OnTriggerBuff(id, target);
-    if (::BuffGroup* group = target->BuffGroup()) group->Remove(id);
+    if (::BuffGroup* group = target->BuffGroup())
+        group->Remove(id);
 }
 
-void TriggerBuffEffect::Fields(BehaviourReader& reader) { reader.Field("stateType", stateType); }
+void TriggerBuffEffect::Fields(BehaviourReader& reader) {
+    reader.Field("stateType", stateType);
+}
 
 void TriggerBuffEffect::Reads(SkillReads& reads) const {
     reads.BuffId(static_cast<int32_t>(stateType));

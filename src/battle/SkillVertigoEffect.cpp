@@ -9,7 +9,8 @@
 namespace Battle::Skill::Effect {
 
 void VertigoEffect::OnUsed(ISkillReleaser*, IUnit* target, SkillData* data) {
-    if (target == nullptr || data == nullptr) return;
+    if (target == nullptr || data == nullptr)
+        return;
     const float seconds = data->GetArg();
     target->Vertigo(seconds, data->CfgSkill() != nullptr ? data->CfgSkill()->name : std::string());
 }

@@ -33,7 +33,8 @@ protected:
     std::vector<int32_t> DamagesTo(const IUnit* unit) const {
         std::vector<int32_t> amounts;
         for (const DamageInfo& damage : view.damages) {
-            if (damage.DmgUnit == unit) amounts.push_back(damage.Damage);
+            if (damage.DmgUnit == unit)
+                amounts.push_back(damage.Damage);
         }
         return amounts;
     }
@@ -60,12 +61,14 @@ TEST_P(SkillContentTest, TheSkillDoesWhatItsDescriptionShows) {
     ASSERT_NE(row, nullptr);
     const std::string describe = row->GetDescribe(level);
     std::vector<float> arg;
-    for (int i = 0; i < 3; ++i) arg.push_back(row->GetUpgradeArg(i, level));
+    for (int i = 0; i < 3; ++i)
+        arg.push_back(row->GetUpgradeArg(i, level));
     // A number of the description, as it shows it.
     const auto shows = [&describe](float value) {
         std::string text = std::to_string(value);
         text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
         return describe.find(text) != std::string::npos;
     };
 
@@ -95,7 +98,8 @@ TEST_P(SkillContentTest, TheSkillDoesWhatItsDescriptionShows) {
         case 10004:
         case 10010:
             EXPECT_TRUE(shows(arg[0]));
-            for (FakeUnit* monster : Monsters()) EXPECT_EQ(DamagesTo(monster), one);
+            for (FakeUnit* monster : Monsters())
+                EXPECT_EQ(DamagesTo(monster), one);
             break;
         case 10005:
             EXPECT_TRUE(shows(arg[0]) && shows(arg[1]));
@@ -163,7 +167,8 @@ TEST_P(SkillContentTest, TheSkillDoesWhatItsDescriptionShows) {
         }
         case 10015:
             EXPECT_TRUE(shows(arg[0]) && shows(arg[1]));
-            for (FakeUnit* monster : Monsters()) EXPECT_EQ(DamagesTo(monster), one);
+            for (FakeUnit* monster : Monsters())
+                EXPECT_EQ(DamagesTo(monster), one);
             EXPECT_EQ(hero->heals,
                       std::vector<float>{static_cast<float>(std::floor(arg[1] * 0.01 * 3 * hit))});
             break;

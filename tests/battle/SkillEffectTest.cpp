@@ -38,7 +38,8 @@ protected:
     std::vector<int32_t> DamagesTo(const IUnit& unit) const {
         std::vector<int32_t> amounts;
         for (const DamageInfo& damage : view.damages) {
-            if (damage.DmgUnit == &unit) amounts.push_back(damage.Damage);
+            if (damage.DmgUnit == &unit)
+                amounts.push_back(damage.Damage);
         }
         return amounts;
     }
@@ -46,7 +47,8 @@ protected:
     static std::vector<BuffData*> BuffsWithId(IUnit& unit, int32_t id) {
         std::vector<BuffData*> found;
         for (const auto& buff : unit.BuffGroup()->Buffs()) {
-            if (buff->Id() == id) found.push_back(buff.get());
+            if (buff->Id() == id)
+                found.push_back(buff.get());
         }
         return found;
     }
@@ -68,7 +70,8 @@ public:
     }
     int32_t GetSameTargetCountByCurrentIndex(IUnit* unit) const override {
         int32_t count = 0;
-        for (size_t i = 0; i < index && i < targets.size(); ++i) count += targets[i] == unit;
+        for (size_t i = 0; i < index && i < targets.size(); ++i)
+            count += targets[i] == unit;
         return count;
     }
 
@@ -90,20 +93,28 @@ TEST_F(SkillEffectTest, EachKindReadsTheArgumentsItsFieldsAndItsPlayAskFor) {
         {R"({"kind": "Skill.AbnormalStateEffect", "type": "Burn", "time": 0})", {3}, 1},
         {R"({"kind": "Skill.AbnormalStateEffect", "type": "Burn", "time": 5})", {3}, 0},
         {R"({"kind": "Skill.AddBuffEffect", "per": 0, "stateType": "Burn", "overlapStrategy": 2})",
-         {3}, 0},
+         {3},
+         0},
         {R"({"kind": "Skill.AddBuffEffect", "per": 10000, "stateType": "Burn",
-             "overlapStrategy": 2})", {3}, 1},
+             "overlapStrategy": 2})",
+         {3},
+         1},
         {R"({"kind": "Skill.AddBuffEffect", "per": 10000, "stateType": "Burn",
-             "overlapStrategy": 1})", {3}, 1},
+             "overlapStrategy": 1})",
+         {3},
+         1},
         {R"({"kind": "Skill.AddBuffEffect", "per": 10000, "stateType": "Burn",
-             "overlapStrategy": 3})", {3}, 0},
+             "overlapStrategy": 3})",
+         {3},
+         0},
         {R"({"kind": "Skill.AddBuffLayer", "stateType": "Burn"})", {3}, 0},
         {R"({"kind": "Skill.AddCustomBuff", "isResetDurationFormSkillData": true})", {3}, 1},
         {R"({"kind": "Skill.AddCustomBuff"})", {3}, 0},
         {R"({"kind": "Skill.AttackEffect"})", {1}, 1},
         {R"({"kind": "Skill.AttackFrozenEffect"})", {3}, 0},
         {R"({"kind": "Skill.ChangePropertyEffect", "propertyId": "ATTACK", "propertyValue": 1})",
-         {3}, 0},
+         {3},
+         0},
         {R"({"kind": "Skill.Damage2Effect"})", {10, 10, 10}, 1},
         {R"({"kind": "Skill.Damage2Effect", "isShield": true})", {10, 10, 10}, 3},
         {R"({"kind": "Skill.Damage2Effect", "isReBlood": true})", {10, 10, 10}, 2},
@@ -129,10 +140,10 @@ TEST_F(SkillEffectTest, EachKindReadsTheArgumentsItsFieldsAndItsPlayAskFor) {
     };
     std::vector<Row> rows;
     for (size_t i = 0; i < cases.size(); ++i) {
-        WriteSkill({.id = 3000 + static_cast<int>(i), .args = cases[i].args},
-                   std::string(R"({"targetFilter": "Single", "effects": [)") + cases[i].effect +
-                       "]}",
-                   rows);
+        WriteSkill(
+            {.id = 3000 + static_cast<int>(i), .args = cases[i].args},
+            std::string(R"({"targetFilter": "Single", "effects": [)") + cases[i].effect + "]}",
+            rows);
     }
     WriteRows(rows);
     FakeUnit& hero = Hero();
@@ -165,17 +176,23 @@ TEST_F(SkillEffectTest, StatesLayersAndBuffsFollowTheirFieldsAndArguments) {
     WriteAsset("Buffs/12006.json", R"({"triggerTiming": "Immediate"})");
     std::vector<Row> rows;
     WriteSkill({.id = 1001, .args = {3}}, R"({"effects": [
-        {"kind": "Skill.AbnormalStateEffect", "type": "Burn", "time": 5, "layer": 2}]})", rows);
+        {"kind": "Skill.AbnormalStateEffect", "type": "Burn", "time": 5, "layer": 2}]})",
+               rows);
     WriteSkill({.id = 1002, .args = {3}}, R"({"effects": [
-        {"kind": "Skill.AbnormalStateEffect", "type": "Silent", "time": 0, "layer": 1}]})", rows);
+        {"kind": "Skill.AbnormalStateEffect", "type": "Silent", "time": 0, "layer": 1}]})",
+               rows);
     WriteSkill({.id = 1003, .args = {4}}, R"({"effects": [{"kind": "Skill.AddBuffEffect",
-        "per": 10000, "stateType": "Vertigo", "duration": 2, "overlapStrategy": 2}]})", rows);
+        "per": 10000, "stateType": "Vertigo", "duration": 2, "overlapStrategy": 2}]})",
+               rows);
     WriteSkill({.id = 1004, .args = {30}}, R"({"effects": [{"kind": "Skill.AddBuffEffect",
-        "per": 10000, "stateType": "Weak", "overlapStrategy": 1}]})", rows);
+        "per": 10000, "stateType": "Weak", "overlapStrategy": 1}]})",
+               rows);
     WriteSkill({.id = 1005}, R"({"effects": [
-        {"kind": "Skill.AddBuffLayer", "stateType": "Toxin", "min": 2}]})", rows);
+        {"kind": "Skill.AddBuffLayer", "stateType": "Toxin", "min": 2}]})",
+               rows);
     WriteSkill({.id = 1006}, R"({"effects": [
-        {"kind": "Skill.AddBuffLayer", "stateType": "Frozen", "rate": 2}]})", rows);
+        {"kind": "Skill.AddBuffLayer", "stateType": "Frozen", "rate": 2}]})",
+               rows);
     WriteSkill({.id = 1007, .args = {4}}, R"({"effects": [{"kind": "Skill.AddCustomBuff",
         "isResetDurationFormSkillData": true, "config": {"triggerTiming": "Immediate",
         "effects": [{"kind": "Buff.PropertyEffect", "propertyId": "ATTACK", "value": 10}]}}]})",
@@ -217,7 +234,8 @@ TEST_F(SkillEffectTest, AFailedChanceReadsNothingAndGivesNothing) {
     std::vector<Row> rows;
     WriteSkill({.id = 1001, .args = {40, 50}}, R"({"effects": [
         {"kind": "Skill.AddBuffEffect", "per": 0, "stateType": "Vertigo", "overlapStrategy": 2},
-        {"kind": "Skill.DamageEffect"}]})", rows);
+        {"kind": "Skill.DamageEffect"}]})",
+               rows);
     WriteRows(rows);
     FakeUnit& hero = Hero();
     FakeUnit& monster = Unit(CampType::Enemy, "monster", 1.0e6f);
@@ -350,9 +368,11 @@ TEST_F(SkillEffectTest, AShieldHealsOnNormalHitsOrPoisonsTheAttacker) {
     WriteAsset("Buffs/12002.json", R"({"triggerTiming": "Immediate"})");
     std::vector<Row> rows;
     WriteSkill({.id = 1001, .args = {10, 4, 5}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.ShieldEffect", "isHurtReBlood": true}]})", rows);
+        {"kind": "Skill.ShieldEffect", "isHurtReBlood": true}]})",
+               rows);
     WriteSkill({.id = 1002, .args = {10, 5}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.ShieldEffect", "isToxin": true, "toxinBuffId": 12002}]})", rows);
+        {"kind": "Skill.ShieldEffect", "isToxin": true, "toxinBuffId": 12002}]})",
+               rows);
     WriteRows(rows);
     FakeUnit& hero = Hero(500.0f);
     FakeUnit& monster = Unit(CampType::Enemy, "monster", 1.0e6f);
@@ -383,9 +403,8 @@ TEST_F(SkillEffectTest, AGuardedReductionLogsItsFailureAndTheDamageGoesOn) {
     hero.SkillGroup()->Set(1001, 0, 1);
     Use(hero);
     std::vector<std::string> lines;
-    const int sink = platform::Log::AddSink([&lines](platform::LogLevel, std::string_view text) {
-        lines.emplace_back(text);
-    });
+    const int sink = platform::Log::AddSink(
+        [&lines](platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
     // The heal that follows an absorption fails inside the reduction.
     hero.onReBlood = [] { throw std::runtime_error("heal failed"); };
     battle.Damage(&monster, &hero, 10, DamageSource::Attack);
@@ -433,16 +452,19 @@ TEST_F(SkillEffectTest, TriggerBuffEffectBurstsTheStateWithItsEarlierLayers) {
 TEST_F(SkillEffectTest, RefreshSkillsLeavesTheUsingSkillOnCooldown) {
     std::vector<Row> rows;
     WriteSkill({.id = 1001, .cd = 10}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.RefreshSkills", "isRefreshSelf": true}]})", rows);
+        {"kind": "Skill.RefreshSkills", "isRefreshSelf": true}]})",
+               rows);
     WriteSkill({.id = 1002, .cd = 10, .args = {10}},
                R"({"effects": [{"kind": "Skill.DamageEffect"}]})", rows);
     WriteSkill({.id = 1003, .cd = 10}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.RefreshSkills"}]})", rows);
+        {"kind": "Skill.RefreshSkills"}]})",
+               rows);
     WriteRows(rows);
     FakeUnit& hero = Hero();
     Unit(CampType::Enemy, "monster", 1.0e6f);
     battle.StartRound();
-    for (int slot = 0; slot < 3; ++slot) hero.SkillGroup()->Set(1001 + slot, slot, 1);
+    for (int slot = 0; slot < 3; ++slot)
+        hero.SkillGroup()->Set(1001 + slot, slot, 1);
     const SkillGroup& skills = *hero.SkillGroup();
     for (int refresh : {0, 2}) {
         Use(hero, 1);
@@ -469,7 +491,8 @@ TEST_F(SkillEffectTest, HealEffectHealsAFifthOfMaxHpAtAnyLevel) {
 TEST_F(SkillEffectTest, RandomSkillUpgradeRaisesOneSlotUntilTheRoundEnds) {
     std::vector<Row> rows;
     WriteSkill({.id = 1001, .args = {2}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.RandomSkillUpgrade"}]})", rows);
+        {"kind": "Skill.RandomSkillUpgrade"}]})",
+               rows);
     WriteSkill({.id = 1002, .args = {10}}, R"({"effects": [{"kind": "Skill.DamageEffect"}]})",
                rows);
     WriteRows(rows);
@@ -494,11 +517,12 @@ TEST_F(SkillEffectTest, RandomSkillUpgradeRaisesOneSlotUntilTheRoundEnds) {
 TEST_F(SkillEffectTest, TheOtherKindsActWithTheirArguments) {
     std::vector<Row> rows;
     WriteSkill({.id = 1001, .args = {2, 30}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.IceBlade", "targetFilter": "Single"}]})", rows);
-    WriteSkill({.id = 1002, .args = {10}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.Property2DamageEffect", "propertyId": "MP"}]})", rows);
-    WriteSkill({.id = 1003, .args = {3}}, R"({"effects": [{"kind": "Skill.SilentEffect"}]})",
+        {"kind": "Skill.IceBlade", "targetFilter": "Single"}]})",
                rows);
+    WriteSkill({.id = 1002, .args = {10}}, R"({"targetFilter": "Self", "effects": [
+        {"kind": "Skill.Property2DamageEffect", "propertyId": "MP"}]})",
+               rows);
+    WriteSkill({.id = 1003, .args = {3}}, R"({"effects": [{"kind": "Skill.SilentEffect"}]})", rows);
     WriteSkill({.id = 1004, .args = {2}}, R"({"effects": [{"kind": "Skill.VertigoEffect"}]})",
                rows);
     WriteSkill({.id = 1005}, R"({"targetFilter": "Self", "effects": [
@@ -507,11 +531,14 @@ TEST_F(SkillEffectTest, TheOtherKindsActWithTheirArguments) {
         {"kind": "Skill.ChangePropertyEffect", "propertyId": "ATTACK", "propertyValue": 5}]})",
                rows);
     WriteSkill({.id = 1006}, R"({"effects": [
-        {"kind": "Skill.TriggerEventEffect", "type": "Crit"}]})", rows);
+        {"kind": "Skill.TriggerEventEffect", "type": "Crit"}]})",
+               rows);
     WriteSkill({.id = 1007, .args = {2}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.AttackEffect"}]})", rows);
+        {"kind": "Skill.AttackEffect"}]})",
+               rows);
     WriteSkill({.id = 1008, .args = {100, 25}}, R"({"targetFilter": "Self", "effects": [
-        {"kind": "Skill.Damage2Effect", "isReBlood": true}]})", rows);
+        {"kind": "Skill.Damage2Effect", "isReBlood": true}]})",
+               rows);
     WriteRows(rows);
     FakeUnit& hero = Hero();
     hero.SetProperty(PropertyId::MP, 200.0f);
