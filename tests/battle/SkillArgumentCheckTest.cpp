@@ -1,6 +1,7 @@
 // The content check of skill arguments: a row without its asset, an asset that can read more
 // arguments than its row holds, reads whose place depends on play, later reads whose place is not
 // fixed, named buffs without an asset, and an inline buff configuration that does not read.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ TEST_P(SkillArgumentRules, AreReportedWithTheSkill) {
 constexpr const char* kShift = "Skill/7.json: ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SkillArgumentRules,
+    SkillArgumentCheckTest, SkillArgumentRules,
     ::testing::Values(
         // The longest path, hooks included.
         Case{"fits",
@@ -180,7 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
              R"("effects": [{"kind": "Skill.DamageEffect"}],
                 "damager": {"kind": "Hook.AbnormalStateDamage", "stateType": "Weak"})",
              2,
-             {std::string(kShift) + "damager names the buff 12006, which has no asset"}}));
+             {std::string(kShift) + "damager names the buff 12006, which has no asset"}}),
+    [](const ::testing::TestParamInfo<Case>& param) {
+        // "after a chance" -> "AfterAChance"
+        std::string name;
+        bool upper = true;
+        for (const char* c = param.param.what; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+                upper = true;
+                continue;
+            }
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        }
+        return name;
+    });
 
 TEST_F(SkillArgumentCheckTest, TheContentCheckRunsTheRulesOnEveryAssetAndEveryRow) {
     WriteAsset("TextAsset/Config/CfgSkill.txt",
