@@ -10,6 +10,7 @@
 #include "battle/ISkillReleaser.h"
 #include "battle/SkillData.h"
 #include "battle/SkillGroup.h"
+#include "battle/SkillReads.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -151,7 +152,22 @@ TEST_F(SkillEffectTest, EachKindReadsTheArgumentsItsFieldsAndItsPlayAskFor) {
     battle.StartRound();
     for (size_t i = 0; i < cases.size(); ++i) {
         hero.SkillGroup()->Set(3000 + static_cast<int>(i), 0, 1);
-        EXPECT_EQ(Use(hero)->argIndex(), cases[i].cursor) << cases[i].effect;
+        SkillData* skill = Use(hero);
+        EXPECT_EQ(skill->argIndex(), cases[i].cursor) << cases[i].effect;
+        // What the kind declares for the content check covers what it did.
+        SkillReads reads;
+        skill->ConfigLogic()->effects[0]->Reads(reads);
+        int32_t sure = 0;
+        int32_t most = 0;
+        for (const SkillReads::Step& step : reads.Steps()) {
+            if (step.kind == SkillReads::Kind::Always)
+                sure += step.count;
+            if (step.kind == SkillReads::Kind::Always || step.kind == SkillReads::Kind::Sometimes) {
+                most += step.count;
+            }
+        }
+        EXPECT_LE(sure, cases[i].cursor) << cases[i].effect;
+        EXPECT_GE(most, cases[i].cursor) << cases[i].effect;
     }
 }
 
