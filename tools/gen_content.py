@@ -57,6 +57,9 @@ def r2(value):
 # Line-per-record hero skills (CfgSkill, integer ids). Ids 10000-10006 are the heirs' starting
 # skills (10000 is also the built-in boss's skill), so they cost no MP: a new hero has none.
 # (id, name, quality, rarity, mp, cd, describe, args, rates, story)
+# args are the numbers the behaviour asset assets/Skill/{id}.json reads, in the order its effects
+# read them: damages are percents of the user's attack, durations are seconds. A number the asset
+# fixes itself (a heal of 20 %, three hits) stands in the text as it is.
 
 CFG_SKILLS = [
     (10000, "烈焰斩", 0, 0, 0, 6, "挥出一道烈焰，对前方敌人造成{0}%攻击力的伤害。", [120], [20],
