@@ -367,11 +367,12 @@ void BM_BattleCatalogue(benchmark::State& state) {
                 battle.DamageToxin(hero, 2);
                 hits += 2;
             }
-            // A slot whose skill cooled down after its use moves on to the next skill; every
-            // slot is tried each frame, paying its cost and starting its cooldown as in play.
+            // The skill bar fires every ready slot, paying its cost and starting its cooldown as
+            // in play; a slot whose skill cooled down after its use moves on to the next skill.
             for (int32_t slot = 0; slot < SkillGroup::kSlotCount; ++slot) {
                 const SkillData* skill = slots.GetByIndex(slot);
-                if (skill != nullptr && skill->lastUseTime() > 0.0f && !skill->IsInCd()) {
+                if (skill == nullptr || skill->IsInCd()) continue;
+                if (skill->lastUseTime() > 0.0f) {
                     slots.Set(catalogue[next++ % catalogue.size()], slot, 1);
                 }
                 if (battle.TryUseSkill(hero, slot, true)) ++uses;
