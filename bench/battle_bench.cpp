@@ -1,10 +1,18 @@
 // How many frames per second the battle engine sustains for one hero against five monsters:
 // every frame ticks the battlefield; units attack on their own cadence, skills and poison deal
 // damage through the pipeline, and a few buffs per unit take part in every dispatch.
+// BM_BattleCatalogue runs the same fight with the hero using its slot skills as a player would,
+// the slots going through every shipped skill and one skill of each effect kind no shipped skill
+// uses, and counts the allocations made inside the fight's own attacks and damages.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,9 +22,42 @@
 #include "battle/BuffGroup.h"
 #include "battle/IBattleView.h"
 #include "battle/IUnit.h"
+#include "battle/SkillData.h"
 #include "battle/SkillGroup.h"
+#include "platform/base/Paths.h"
+#include "platform/scene/FrameDriver.h"
 
 namespace {
+
+// The counting allocator: every operator new counts while counting is on and allowed.
+bool gCountAllocations = false;
+bool gCountingAllowed = true;
+int64_t gAllocations = 0;
+
+}  // namespace
+
+// The replacements pair malloc with free themselves; inlined into callers, GCC takes them for the
+// library's operators and warns of a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (gCountAllocations && gCountingAllowed) ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Counts the allocations of one scope.
+struct CountAllocations {
+    CountAllocations() { gCountAllocations = true; }
+    ~CountAllocations() { gCountAllocations = false; }
+};
 
 using Battle::PropertyId;
 
@@ -40,8 +81,8 @@ public:
     bool IsDead() const override { return GetProperty(PropertyId::HP) <= 0.0f; }
     int32_t MeleeType() const override { return 1; }
     int32_t MonsterRoleType() const override { return 0; }
-    bool IsShield() const override { return false; }
-    void SetIsShield(bool) override {}
+    bool IsShield() const override { return _isShield; }
+    void SetIsShield(bool value) override { _isShield = value; }
     bool IsIgnoreShield() const override { return false; }
     void AddProperty(PropertyId id, float value) override {
         _properties[id] = std::max(0.0f, GetProperty(id) + value);
@@ -61,7 +102,9 @@ public:
     bool CheckCondition(const std::string&, const std::vector<IUnit*>&) override { return true; }
     float GetStatsValue(const std::string&) const override { return 0.0f; }
     void SetStatsValue(const std::string&, float) override {}
-    void OnUpdate() override {}
+    void OnUpdate() override {
+        if (updateBuffs) _buffs.OnUpdate();
+    }
     int32_t CalcDamage(float percent) override {
         return static_cast<int32_t>(std::ceil(percent * 0.01f * GetProperty(PropertyId::ATTACK)));
     }
@@ -79,11 +122,23 @@ public:
         ReBlood(percent * 0.01f * GetProperty(PropertyId::HP_MAX));
     }
     void ResetAttackTimer() override {}
-    void ResetSkillCd() override {}
-    void Frozen() override {}
-    void Vertigo(float, const std::string&) override {}
-    BuffData* Shield(int32_t, const std::string&, float, IBuffEffect*, BuffSource) override {
-        return nullptr;
+    void ResetSkillCd() override { _skills.ResetCd(); }
+    // As the battle unit does: a freeze of one second, a stun of its time, a shield buff that
+    // carries the shield itself.
+    void Frozen() override { _battle->AddAbnormalState(AbnormalStateType::Frozen, this, 1.0f, 0); }
+    void Vertigo(float seconds, const std::string&) override {
+        _battle->AddAbnormalState(AbnormalStateType::Vertigo, this, seconds, 0);
+    }
+    BuffData* Shield(int32_t shieldId, const std::string& name, float duration,
+                     const std::shared_ptr<IBuffEffect>& effect, BuffSource source) override {
+        std::shared_ptr<BuffData> buff = BuffGroup::Create(shieldId, name, this, source);
+        BuffConfigData* config = buff->ConfigLogic();
+        config->triggerTiming = EventType::BeHarmBefore;
+        config->removeTiming = EventType::RoundEnd;
+        config->duration = duration;
+        config->effects.push_back(effect);
+        _buffs.AddBuff(buff);
+        return buff.get();
     }
     ::BuffGroup* BuffGroup() override { return &_buffs; }
     ::SkillGroup* SkillGroup() override { return &_skills; }
@@ -91,11 +146,15 @@ public:
     void Clear() override {}
     void OnDead() override {}
 
+    // The battle unit updates its buffs every frame; the plain fight leaves it out.
+    bool updateBuffs = false;
+
 private:
     Battlefield* _battle;
     CampType _camp;
     std::string _name;
     std::unordered_map<PropertyId, float> _properties;
+    bool _isShield = false;
     ::BuffGroup _buffs{this};
     ::SkillGroup _skills{this};
 };
@@ -191,6 +250,160 @@ void BM_BattleFrames(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond);
+
+// Skills of the effect kinds no shipped skill uses: (id, row fields, asset).
+struct BenchSkill {
+    int32_t id;
+    const char* args;
+    const char* asset;
+};
+
+constexpr BenchSkill kBenchSkills[] = {
+    {19001, "[]", R"({"targetFilter": "Single", "effects": [{"kind": "Skill.AddBuffEffect",
+        "per": 5000, "stateType": "Vertigo", "duration": 1, "overlapStrategy": 3}]})"},
+    {19002, "[]", R"({"targetFilter": "Single", "effects": [{"kind": "Skill.AddBuffLayer",
+        "stateType": "Toxin"}]})"},
+    {19003, "[30]", R"({"targetFilter": "Self", "effects": [
+        {"kind": "Skill.AttackFrozenEffect"}]})"},
+    {19004, "[]", R"({"targetFilter": "Self", "effects": [{"kind": "Skill.ChangePropertyEffect",
+        "propertyId": "LUCKY", "propertyValue": 1, "doublePer": 50}]})"},
+    {19005, "[1]", R"({"targetFilter": "Self", "effects": [
+        {"kind": "Skill.Property2DamageEffect", "propertyId": "ATTACK"}]})"},
+    {19006, "[1]", R"({"targetFilter": "Self", "effects": [
+        {"kind": "Skill.RandomSkillUpgrade"}]})"},
+    {19007, "[]", R"({"targetFilter": "Self", "effects": [{"kind": "Skill.RefreshSkills"}]})"},
+    {19008, "[2]", R"({"targetFilter": "Single", "effects": [{"kind": "Skill.SilentEffect"}]})"},
+    {19009, "[2]", R"({"targetFilter": "Single", "effects": [
+        {"kind": "Skill.TriggerBuffEffect", "stateType": "Toxin"}]})"},
+    {19010, "[]", R"({"targetFilter": "Single", "effects": [
+        {"kind": "Skill.TriggerEventEffect", "type": "Crit"}]})"},
+};
+
+// An asset root of the bench's own: the shipped skills, buffs and skill rows, and the skills
+// above.
+std::filesystem::path CatalogueAssets() {
+    namespace fs = std::filesystem;
+    const fs::path shipped = platform::Paths::DefaultAssetRoot();
+    const fs::path root = fs::temp_directory_path() / "kelvaro-bench-catalogue";
+    fs::remove_all(root);
+    fs::create_directories(root / "TextAsset/Config");
+    fs::copy(shipped / "Skill", root / "Skill");
+    fs::copy(shipped / "Buffs", root / "Buffs");
+    fs::copy_file(shipped / "TextAsset/Config/CfgSkill.txt",
+                  root / "TextAsset/Config/CfgSkill.txt");
+    std::ofstream rows(root / "TextAsset/Config/CfgSkill.txt", std::ios::app | std::ios::binary);
+    for (const BenchSkill& skill : kBenchSkills) {
+        const std::string id = std::to_string(skill.id);
+        rows << id << R"(={"id": )" << id << R"(, "name": "bench)" << id
+             << R"(", "quality": 1, "mp": 5, "cd": 8, "args": )" << skill.args << "}\n";
+        std::ofstream(root / ("Skill/" + id + ".json"), std::ios::binary) << skill.asset;
+    }
+    return root;
+}
+
+std::vector<int32_t> CatalogueIds() {
+    std::vector<int32_t> ids;
+    const std::filesystem::path folder = platform::Paths::AssetRoot() / "Skill";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ids.push_back(std::stoi(entry.path().stem().string()));
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool IsStopped(BenchUnit& unit) {
+    const BuffGroup& buffs = *unit.BuffGroup();
+    return buffs.IsAbnormalState(AbnormalStateType::Frozen) ||
+           buffs.IsAbnormalState(AbnormalStateType::Vertigo);
+}
+
+void BM_BattleCatalogue(benchmark::State& state) {
+    const std::filesystem::path previousRoot = platform::Paths::AssetRoot();
+    platform::Paths::SetAssetRoot(CatalogueAssets());
+    const std::vector<int32_t> catalogue = CatalogueIds();
+
+    Battlefield battle;
+    CountingView view;
+    battle.SetView(&view);
+    std::vector<std::unique_ptr<BenchUnit>> units;
+    units.push_back(std::make_unique<BenchUnit>(&battle, CampType::Player, "hero"));
+    for (int i = 0; i < 5; ++i) {
+        units.push_back(
+            std::make_unique<BenchUnit>(&battle, CampType::Enemy, "monster" + std::to_string(i)));
+    }
+    const auto effect = std::make_shared<ReductionEffect>();
+    for (auto& unit : units) {
+        unit->updateBuffs = true;
+        battle.AddUnit(unit.get());
+        AddBuffs(*unit, effect);
+    }
+    BenchUnit* hero = units.front().get();
+    hero->SetProperty(PropertyId::MP, 1.0e9f);
+    SkillGroup& slots = *hero->SkillGroup();
+    size_t next = 0;
+    for (int32_t slot = 0; slot < SkillGroup::kSlotCount; ++slot) {
+        slots.Set(catalogue[next++ % catalogue.size()], slot, 1);
+    }
+
+    int64_t hits = 0;
+    int64_t uses = 0;
+    // One fight of the loop below: the allocations it counts are those of a fight that runs.
+    const auto fight = [&] {
+        battle.StartRound();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            platform::FrameDriver::Step(kFrameTime);
+            battle.OnUpdate(kFrameTime);
+            for (size_t i = 0; i < units.size(); ++i) {
+                if ((frame + static_cast<int>(i) * 5) % 30 != 0) continue;
+                // The battle screen stops the figures of frozen and stunned units.
+                if (IsStopped(*units[i])) continue;
+                CountAllocations counting;
+                battle.Attack(units[i].get(), 100, 1);
+                ++hits;
+            }
+            if (frame % 30 == 15) {
+                CountAllocations counting;
+                battle.Damage(hero, AttackDamageType::Group, 60, DamageSource::Skill);
+                battle.DamageToxin(hero, 2);
+                hits += 2;
+            }
+            // The skill bar fires every ready slot, paying its cost and starting its cooldown as
+            // in play; a slot whose skill cooled down after its use moves on to the next skill.
+            for (int32_t slot = 0; slot < SkillGroup::kSlotCount; ++slot) {
+                const SkillData* skill = slots.GetByIndex(slot);
+                if (skill == nullptr || skill->IsInCd()) continue;
+                if (skill->lastUseTime() > 0.0f) {
+                    slots.Set(catalogue[next++ % catalogue.size()], slot, 1);
+                }
+                if (battle.TryUseSkill(hero, slot, true)) ++uses;
+            }
+        }
+        battle.EndRound();
+    };
+    // A first fight outside the measure: the engine's reused buffers reach their sizes there.
+    gCountingAllowed = false;
+    fight();
+    gCountingAllowed = true;
+    hits = 0;
+    uses = 0;
+    gAllocations = 0;
+    // Every iteration is one fight: the buffs that last until the round ends go with it.
+    for (auto _ : state) {
+        fight();
+        benchmark::DoNotOptimize(view.total);
+    }
+    battle.ClearUnits();
+    platform::Paths::SetAssetRoot(previousRoot);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
+                           benchmark::Counter::kIsRate);
+    state.counters["allocations_per_hit"] =
+        static_cast<double>(gAllocations) / static_cast<double>(std::max<int64_t>(1, hits));
+    state.counters["skill_uses"] = static_cast<double>(uses);
+    state.counters["skills"] = static_cast<double>(catalogue.size());
+}
+
+BENCHMARK(BM_BattleCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

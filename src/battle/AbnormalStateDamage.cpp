@@ -6,6 +6,7 @@
 #include "battle/BuffGroup.h"
 #include "battle/IUnit.h"
 #include "battle/SkillData.h"
+#include "battle/SkillReads.h"
 
 void AbnormalStateDamage::OnDamage(SkillData* data, IUnit* damaged, int32_t& damage) {
     if (data == nullptr || damaged == nullptr || damaged->BuffGroup() == nullptr) return;
@@ -14,3 +15,8 @@ void AbnormalStateDamage::OnDamage(SkillData* data, IUnit* damaged, int32_t& dam
 }
 
 void AbnormalStateDamage::Fields(BehaviourReader& reader) { reader.Field("stateType", stateType); }
+
+void AbnormalStateDamage::Reads(SkillReads& reads) const {
+    reads.BuffId(static_cast<int32_t>(stateType));
+    reads.Sometimes();
+}

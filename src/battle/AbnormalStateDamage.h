@@ -12,4 +12,5 @@ public:
 
     void OnDamage(SkillData* data, IUnit* damaged, int32_t& damage) override;
     void Fields(BehaviourReader& reader) override;
+    void Reads(SkillReads& reads) const override;
 };

@@ -5,6 +5,7 @@
 #include "battle/ISkillReleaser.h"
 #include "battle/IUnit.h"
 #include "battle/SkillData.h"
+#include "battle/SkillReads.h"
 
 void AbnormalStateReBloodSkillUsed::OnUsed(ISkillReleaser* releaser) {
     if (releaser == nullptr || releaser->User() == nullptr || releaser->SkillData() == nullptr) {
@@ -21,4 +22,9 @@ void AbnormalStateReBloodSkillUsed::OnUsed(ISkillReleaser* releaser) {
 
 void AbnormalStateReBloodSkillUsed::Fields(BehaviourReader& reader) {
     reader.Field("stateType", stateType);
+}
+
+void AbnormalStateReBloodSkillUsed::Reads(SkillReads& reads) const {
+    reads.BuffId(static_cast<int32_t>(stateType));
+    reads.Sometimes();
 }

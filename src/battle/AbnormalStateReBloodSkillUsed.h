@@ -14,4 +14,5 @@ public:
 
     void OnUsed(ISkillReleaser* releaser) override;
     void Fields(BehaviourReader& reader) override;
+    void Reads(SkillReads& reads) const override;
 };

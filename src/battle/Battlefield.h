@@ -165,11 +165,15 @@ public:
     // A normal attack: count passes over the targets, each raising the attack events and applying
     // the attacker's "NormalAttack" stats effect to every target. Empty when no round runs, when
     // the attacker is frozen, or when there are no targets.
-    std::vector<IUnit*> Attack(IUnit* attacker, int32_t damagePercent, int32_t count);
+    // The list returned is the battlefield's own, reused so that attacks and damages allocate
+    // nothing once a fight runs: it holds until the next Attack or side Damage made at the same
+    // depth (not from inside this one); a caller that keeps the units copies them.
+    const std::vector<IUnit*>& Attack(IUnit* attacker, int32_t damagePercent, int32_t count);
     void Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind);
-    // The same amount to each attack target of the source's enemy side; returns those targets.
-    std::vector<IUnit*> Damage(IUnit* source, AttackDamageType damageType, int32_t amount,
-                               DamageSource kind);
+    // The same amount to each attack target of the source's enemy side; returns those targets, in
+    // a list of the battlefield's own as Attack does.
+    const std::vector<IUnit*>& Damage(IUnit* source, AttackDamageType damageType, int32_t amount,
+                                      DamageSource kind);
     // Poison: layers per cent of the target's HP_MAX, rounded up, as Buff damage without a source.
     void DamageToxin(IUnit* target, int32_t layers);
 
@@ -224,6 +228,13 @@ private:
     const std::vector<IUnit*>* CampSet(CampType camp) const;
     // Appends the camp's units (All: Player then Enemy) to out.
     void CollectUnits(CampType camp, std::vector<IUnit*>& out) const;
+    // GetTargets(attacker, targetType, damageType) into out, which is emptied first.
+    void CollectTargets(IUnit* attacker, SelectTargetType targetType, AttackDamageType damageType,
+                        std::vector<IUnit*>& out);
+    // The target list of the Attack or side Damage now starting: one list per nesting depth,
+    // kept for the battlefield's life. Release gives the depth back.
+    std::vector<IUnit*>& TakeTargetList();
+    void ReleaseTargetList() { --_targetListDepth; }
 
     bool CanProcess(const ::DamageInfo& record) const;
     void ProcessDamage(::DamageInfo* record);
@@ -263,4 +274,8 @@ private:
     std::vector<IUnit*> _dispatchUnits;
     std::vector<std::shared_ptr<BuffData>> _dispatchBuffs;
     std::vector<std::shared_ptr<TriggerInfo>> _dispatchTriggers;
+    // The lists Attack and side Damage hand out, by nesting depth; held by pointer so that a
+    // deeper list made later leaves the outer ones where they are.
+    std::vector<std::unique_ptr<std::vector<IUnit*>>> _targetLists;
+    size_t _targetListDepth = 0;
 };

@@ -16,12 +16,14 @@ bool IsFrozen(IUnit* unit) {
 
 }  // namespace
 
-std::vector<IUnit*> Battlefield::Attack(IUnit* attacker, int32_t damagePercent, int32_t count) {
-    if (!_isStart || attacker == nullptr) return {};
+const std::vector<IUnit*>& Battlefield::Attack(IUnit* attacker, int32_t damagePercent,
+                                               int32_t count) {
+    static const std::vector<IUnit*> kNone;
+    if (!_isStart || attacker == nullptr) return kNone;
     // Silence and stun stop attacks through the view; only freezing stops them here.
     if (IsFrozen(attacker)) {
         platform::Log::Warning("冻结中 无法攻击");
-        return {};
+        return kNone;
     }
 
     _attackInfo.Reset();
@@ -31,9 +33,18 @@ std::vector<IUnit*> Battlefield::Attack(IUnit* attacker, int32_t damagePercent, 
 
     OnTriggerEvent(EventType::AttackBefore, attacker);
 
-    std::vector<IUnit*> targets;
-    if (_targetSelector != nullptr) targets = _targetSelector->GetAttackTargets(_attackInfo);
-    if (targets.empty()) return {};
+    std::vector<IUnit*>& targets = TakeTargetList();
+    struct Release {
+        Battlefield& battle;
+        ~Release() { battle.ReleaseTargetList(); }
+    } release{*this};
+    if (_targetSelector == this) {
+        CollectTargets(_attackInfo.attacker, _attackInfo.targetType, _attackInfo.attackDamageType,
+                       targets);
+    } else if (_targetSelector != nullptr) {
+        targets = _targetSelector->GetAttackTargets(_attackInfo);
+    }
+    if (targets.empty()) return kNone;
     _attackInfo.targets = targets;
 
     // The record is shared: an attack started during one of these events refills it, and this

@@ -14,9 +14,14 @@ void Battlefield::Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSo
     ProcessDamage(record);
 }
 
-std::vector<IUnit*> Battlefield::Damage(IUnit* source, AttackDamageType damageType, int32_t amount,
-                                        DamageSource kind) {
-    std::vector<IUnit*> targets = GetTargets(source, SelectTargetType::Enemy, damageType);
+const std::vector<IUnit*>& Battlefield::Damage(IUnit* source, AttackDamageType damageType,
+                                               int32_t amount, DamageSource kind) {
+    std::vector<IUnit*>& targets = TakeTargetList();
+    struct Release {
+        Battlefield& battle;
+        ~Release() { battle.ReleaseTargetList(); }
+    } release{*this};
+    CollectTargets(source, SelectTargetType::Enemy, damageType, targets);
     for (IUnit* target : targets) Damage(source, target, amount, kind);
     return targets;
 }

@@ -46,13 +46,31 @@ std::vector<IUnit*> Battlefield::GetAttackTargets(const ::AttackInfo& record) {
 
 std::vector<IUnit*> Battlefield::GetTargets(IUnit* attacker, SelectTargetType targetType,
                                             AttackDamageType damageType) {
-    if (attacker == nullptr) return {};
+    std::vector<IUnit*> targets;
+    CollectTargets(attacker, targetType, damageType, targets);
+    return targets;
+}
+
+void Battlefield::CollectTargets(IUnit* attacker, SelectTargetType targetType,
+                                 AttackDamageType damageType, std::vector<IUnit*>& out) {
+    out.clear();
+    if (attacker == nullptr) return;
     const CampType side = targetType == SelectTargetType::Own ? attacker->Camp()
                                                               : ToEnemyCampType(attacker->Camp());
-    if (damageType == AttackDamageType::Group) return GetUnits(side);
-    IUnit* target = GetDamageTarget(side);
-    if (target == nullptr) return {};
-    return {target};
+    if (damageType == AttackDamageType::Group) {
+        CollectUnits(side, out);
+        return;
+    }
+    if (IUnit* target = GetDamageTarget(side)) out.push_back(target);
+}
+
+std::vector<IUnit*>& Battlefield::TakeTargetList() {
+    if (_targetListDepth == _targetLists.size()) {
+        _targetLists.push_back(std::make_unique<std::vector<IUnit*>>());
+    }
+    std::vector<IUnit*>& list = *_targetLists[_targetListDepth++];
+    list.clear();
+    return list;
 }
 
 std::vector<IUnit*> Battlefield::GetTargets(IUnit* user, SelectTargetFilter filter,

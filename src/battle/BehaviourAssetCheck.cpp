@@ -13,6 +13,8 @@
 #include "battle/AbnormalStateType.h"
 #include "battle/BehaviourAssets.h"
 #include "battle/EnumNames.h"
+#include "battle/SkillArgumentCheck.h"
+#include "battle/SkillConfigLogic.h"
 #include "config/CfgSkill.h"
 #include "config/ConfigManager.h"
 #include "platform/base/Paths.h"
@@ -67,6 +69,15 @@ bool HasSkillRow(int32_t id) {
     }
 }
 
+// Every CfgSkill row; none when the record file does not load (the configuration check's).
+std::vector<const CfgSkill*> SkillRows() {
+    try {
+        return ConfigManager::GetCfgGroup<CfgSkill>();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // Checks one folder; gives the ids of the files that read.
 template <typename ParseFn>
 std::vector<int32_t> CheckFolder(const std::string& folder, std::vector<ContentIssue>& issues,
@@ -99,16 +110,38 @@ std::vector<int32_t> CheckFolder(const std::string& folder, std::vector<ContentI
 
 std::vector<ContentIssue> BehaviourAssetCheck::Run() {
     std::vector<ContentIssue> issues;
+    std::vector<std::unique_ptr<SkillConfigLogic>> logics;
     const std::vector<int32_t> skills =
-        CheckFolder("Skill", issues, [](const std::string& text, const std::string& file,
-                                        const std::string&) {
-            return BehaviourAssets::ParseSkill(text, file).fault;
+        CheckFolder("Skill", issues, [&logics](const std::string& text, const std::string& file,
+                                               const std::string&) {
+            BehaviourAssets::Parsed<SkillConfigLogic> parsed =
+                BehaviourAssets::ParseSkill(text, file);
+            if (parsed.asset) logics.push_back(std::move(parsed.asset));
+            return parsed.fault;
         });
-    for (int32_t id : skills) {
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const int32_t id = skills[i];
         if (!HasSkillRow(id)) {
             issues.push_back({"Skill/" + std::to_string(id) + ".json", "",
                               "the skill has no CfgSkill row"});
+            continue;
         }
+        const CfgSkill* row = nullptr;
+        try {
+            row = ConfigManager::GetCfg<CfgSkill>(id, false);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (row == nullptr) continue;
+        const auto count = static_cast<int32_t>(row->args ? row->args->size() : 0);
+        for (ContentIssue& issue : SkillArgumentCheck::Check(id, *logics[i], count)) {
+            issues.push_back(std::move(issue));
+        }
+    }
+    for (const CfgSkill* row : SkillRows()) {
+        if (std::find(skills.begin(), skills.end(), row->id) != skills.end()) continue;
+        issues.push_back({"CfgSkill", "id " + std::to_string(row->id),
+                          "the skill has no readable asset Skill/" + std::to_string(row->id)});
     }
 
     CheckFolder("Buffs", issues, [](const std::string& text, const std::string& file,

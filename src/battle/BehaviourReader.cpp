@@ -24,6 +24,10 @@ BehaviourReader::BehaviourReader(const nlohmann::json& object, const BehaviourRe
       _kind(std::move(kind)),
       _fault(parent._fault) {}
 
+std::string BehaviourReader::Place(std::string_view name) const {
+    return _path.empty() ? std::string(name) : _path + "." + std::string(name);
+}
+
 const nlohmann::json* BehaviourReader::Take(std::string_view name) {
     if (Failed() || !_object.is_object()) return nullptr;
     auto it = _object.find(name);

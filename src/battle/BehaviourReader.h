@@ -69,7 +69,7 @@ public:
             value.reset();
             return;
         }
-        value = ReadAs<I>(*json, std::string(name));
+        value = ReadAs<I>(*json, Place(name));
     }
 
     // A list of objects of the interface's family.
@@ -84,10 +84,25 @@ public:
         std::vector<std::shared_ptr<I>> read;
         for (size_t i = 0; i < json->size() && !Failed(); ++i) {
             const nlohmann::json& item = (*json)[i];
-            const std::string path = std::string(name) + "[" + std::to_string(i) + "]";
+            const std::string path = Place(name) + "[" + std::to_string(i) + "]";
             read.push_back(item.is_null() ? nullptr : ReadAs<I>(item, path));
         }
         if (!Failed()) list = std::move(read);
+    }
+
+    // A nested object without a kind whose type lists its own fields (an inline buff
+    // configuration); null or a missing key leaves it as it is.
+    template <typename T>
+    void Object(std::string_view name, T& value) {
+        const nlohmann::json* json = Take(name);
+        if (json == nullptr || json->is_null()) return;
+        if (!json->is_object()) {
+            Fail(name, "must be an object");
+            return;
+        }
+        BehaviourReader reader(*json, *this, Place(name), {});
+        value.Fields(reader);
+        reader.CheckUnusedKeys();
     }
 
     // Every key of the object that no field read is a fault.
@@ -103,6 +118,8 @@ private:
     BehaviourReader(const nlohmann::json& object, const BehaviourReader& parent, std::string path,
                     std::string kind);
 
+    // Where a field of this object stands in the asset ("effects[0].config").
+    std::string Place(std::string_view name) const;
     // The value of the key, marked as read; null when missing or once reading failed.
     const nlohmann::json* Take(std::string_view name);
     // A fault of one field ("field "count" must be a whole number"), or of the object itself when

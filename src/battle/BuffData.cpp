@@ -120,12 +120,14 @@ void BuffData::OnTrigger(Battlefield* battle) {
 
 void BuffData::OnUpdate() {
     if (IsRemoved() || _isRemoving) return;
-    const std::shared_ptr<BuffConfigData> config = _config;
-    if (config->isDisposable) {
+    if (_config->isDisposable) {
         RemoveFromGroup();
         return;
     }
-    if (!config->toggleCondition) return;
+    if (!_config->toggleCondition) return;
+    // Held only from here: the condition may remove the buff, and most buffs have none, so the
+    // per-frame update of a plain buff touches no reference count.
+    const std::shared_ptr<BuffConfigData> config = _config;
     const bool result = config->toggleCondition->GetResult(_user->Battle(), _user);
     if (IsRemoved() || result == _toggleConditionState) return;
     _toggleConditionState = result;

@@ -46,6 +46,12 @@ public:
     void OnTrigger(Battlefield* battle);
     // The unit's per-frame update: a disposable buff leaves; the toggle condition is checked.
     void OnUpdate();
+    // False when OnUpdate would do nothing: the buff is removed, or neither disposable nor
+    // switched by a toggle condition.
+    bool NeedsUpdate() const {
+        return !IsRemoved() && !_isRemoving &&
+               (_config->isDisposable || _config->toggleCondition != nullptr);
+    }
     // Layers and trigger count back to 0, timers stopped for good, resettable effects reset.
     void Reset();
     // The remove effects (while entered), the timers stopped, the configuration and unit dropped.

@@ -88,6 +88,10 @@ bool BuffGroup::Contains(const BuffData* buff) const {
 }
 
 void BuffGroup::OnUpdate() {
+    // Most frames no buff has anything to do; the pass below, which holds every buff, runs only
+    // when one has, so a steady frame touches no reference count.
+    const auto needsUpdate = [](const std::shared_ptr<BuffData>& b) { return b->NeedsUpdate(); };
+    if (std::none_of(_buffs.begin(), _buffs.end(), needsUpdate)) return;
     // A nested update (a buff updating its unit) gets a buffer of its own.
     std::vector<std::shared_ptr<BuffData>> pass;
     pass.swap(_updatePass);

@@ -8,4 +8,5 @@
 class HpPerDamage : public BehaviourKind<HpPerDamage, ISkillDamage> {
 public:
     void OnDamage(SkillData* data, IUnit* damaged, int32_t& damage) override;
+    void Reads(SkillReads& reads) const override;
 };

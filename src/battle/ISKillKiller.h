@@ -8,6 +8,7 @@
 
 class IUnit;
 class SkillData;
+class SkillReads;
 
 class ISKillKiller : public virtual IBehaviour {
 public:
@@ -15,4 +16,6 @@ public:
     static constexpr std::string_view Family = "killer hook";
 
     virtual void OnKill(IUnit* killer, IUnit* dead, SkillData* data) = 0;
+    // The skill arguments it can read, for the content check (SkillReads); none by default.
+    virtual void Reads(SkillReads& /*reads*/) const {}
 };

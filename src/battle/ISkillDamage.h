@@ -9,6 +9,7 @@
 
 class IUnit;
 class SkillData;
+class SkillReads;
 
 class ISkillDamage : public virtual IBehaviour {
 public:
@@ -16,4 +17,6 @@ public:
     static constexpr std::string_view Family = "damage hook";
 
     virtual void OnDamage(SkillData* data, IUnit* damaged, int32_t& damage) = 0;
+    // The skill arguments it can read, for the content check (SkillReads); none by default.
+    virtual void Reads(SkillReads& /*reads*/) const {}
 };

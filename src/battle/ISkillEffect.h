@@ -10,6 +10,7 @@
 class ISkillReleaser;
 class IUnit;
 class SkillData;
+class SkillReads;
 
 class ISkillEffect : public virtual IBehaviour {
 public:
@@ -17,4 +18,6 @@ public:
     static constexpr std::string_view Family = "skill effect";
 
     virtual void OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* data) = 0;
+    // The skill arguments it can read, for the content check (SkillReads); none by default.
+    virtual void Reads(SkillReads& /*reads*/) const {}
 };

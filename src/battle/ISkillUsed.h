@@ -6,6 +6,7 @@
 #include "battle/IBehaviour.h"
 
 class ISkillReleaser;
+class SkillReads;
 
 class ISkillUsed : public virtual IBehaviour {
 public:
@@ -13,4 +14,6 @@ public:
     static constexpr std::string_view Family = "use hook";
 
     virtual void OnUsed(ISkillReleaser* releaser) = 0;
+    // The skill arguments it can read, for the content check (SkillReads); none by default.
+    virtual void Reads(SkillReads& /*reads*/) const {}
 };

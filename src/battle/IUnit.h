@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,11 @@ public:
     virtual void ResetSkillCd() = 0;
     virtual void Frozen() = 0;
     virtual void Vertigo(float seconds, const std::string& name) = 0;
-    // Adds a shield buff carrying one shield effect and returns it.
+    // Adds a shield buff (trigger BeHarmBefore, removed at RoundEnd, lasting duration seconds)
+    // whose one effect is this very object, not a copy, and returns it. The buff holds the effect
+    // through the pointer given, and so shares whatever owner that pointer shares.
     virtual BuffData* Shield(int32_t shieldId, const std::string& name, float duration,
-                             IBuffEffect* effect, BuffSource source) = 0;
+                             const std::shared_ptr<IBuffEffect>& effect, BuffSource source) = 0;
 
     virtual ::BuffGroup* BuffGroup() = 0;
     virtual ::SkillGroup* SkillGroup() = 0;

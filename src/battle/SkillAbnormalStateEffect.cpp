@@ -4,6 +4,7 @@
 #include "battle/BehaviourReader.h"
 #include "battle/ISkillReleaser.h"
 #include "battle/SkillData.h"
+#include "battle/SkillReads.h"
 
 namespace Battle::Skill::Effect {
 
@@ -17,6 +18,11 @@ void AbnormalStateEffect::Fields(BehaviourReader& reader) {
     reader.Field("type", type);
     reader.Field("time", time);
     reader.Field("layer", layer);
+}
+
+void AbnormalStateEffect::Reads(SkillReads& reads) const {
+    reads.BuffId(static_cast<int32_t>(type));
+    if (time <= 0) reads.Always();
 }
 
 }  // namespace Battle::Skill::Effect

@@ -6,6 +6,7 @@
 #include "battle/BehaviourReader.h"
 #include "battle/ISkillReleaser.h"
 #include "battle/SkillData.h"
+#include "battle/SkillReads.h"
 
 namespace Battle::Skill::Effect {
 
@@ -21,5 +22,7 @@ void AttackEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* da
 }
 
 void AttackEffect::Fields(BehaviourReader& reader) { reader.Field("attackCount", attackCount); }
+
+void AttackEffect::Reads(SkillReads& reads) const { reads.Always(); }
 
 }  // namespace Battle::Skill::Effect

@@ -7,18 +7,10 @@
 #include "battle/ISkillReleaser.h"
 #include "battle/IUnit.h"
 #include "battle/SkillData.h"
-#include "platform/base/Random.h"
+#include "battle/SkillReads.h"
+#include "data/Common.h"
 
 namespace Battle::Skill::Effect {
-
-namespace {
-
-// A chance of per in ten thousand.
-bool IsRandomRange(int32_t per) {
-    return std::clamp(per, 0, 10000) > platform::Random::Range(0, 10000);
-}
-
-}  // namespace
 
 void DamageEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* data) {
     if (releaser == nullptr || target == nullptr || data == nullptr) return;
@@ -35,7 +27,7 @@ void DamageEffect::OnUsed(ISkillReleaser* releaser, IUnit* target, SkillData* da
     battle->Damage(user, target, damage, DamageSource::Skill);
 
     bool frozen = false;
-    if (isFrozen && IsRandomRange(static_cast<int32_t>(data->GetArg() * 100.0f))) {
+    if (isFrozen && Common::IsRandomRange(data->GetArg() * 100.0f)) {
         target->Frozen();
         target->ReBlood(data->GetArg() * target->GetProperty(PropertyId::HP_MAX) * 0.01f);
         frozen = true;
@@ -50,6 +42,14 @@ void DamageEffect::Fields(BehaviourReader& reader) {
     reader.Field("isDepthDivision", isDepthDivision);
     reader.Field("isFrozen", isFrozen);
     reader.Field("isKillReDmg", isKillReDmg);
+}
+
+void DamageEffect::Reads(SkillReads& reads) const {
+    reads.Always();
+    reads.Damager();
+    if (isFrozen) reads.Always();
+    // The heal after a freeze and the blast after a kill without one take the same place.
+    if (isFrozen || isKillReDmg) reads.Sometimes();
 }
 
 float DamageEffect::GetDepthDivisionRate(int32_t count, float num) {

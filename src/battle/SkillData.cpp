@@ -57,8 +57,10 @@ float SkillData::GetCdTime() const {
 }
 
 bool SkillData::IsInCd() const {
+    // A ready skill answers without reading its user's properties.
+    if (_lastUseTime <= 0.0f) return false;
     const float cdTime = GetCdTime();
-    return cdTime > 0.0f && _lastUseTime > 0.0f && BattleClock::Now() - _lastUseTime < cdTime;
+    return cdTime > 0.0f && BattleClock::Now() - _lastUseTime < cdTime;
 }
 
 float SkillData::GetResidueCdTime() const {

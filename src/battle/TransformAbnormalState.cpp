@@ -5,6 +5,7 @@
 #include "battle/BehaviourReader.h"
 #include "battle/BuffGroup.h"
 #include "battle/IUnit.h"
+#include "battle/SkillReads.h"
 
 void TransformAbnormalState::OnKill(IUnit*, IUnit* dead, SkillData*) {
     if (dead == nullptr || dead->Battle() == nullptr || dead->BuffGroup() == nullptr) return;
@@ -24,4 +25,8 @@ void TransformAbnormalState::OnKill(IUnit*, IUnit* dead, SkillData*) {
 
 void TransformAbnormalState::Fields(BehaviourReader& reader) {
     reader.Field("stateType", stateType);
+}
+
+void TransformAbnormalState::Reads(SkillReads& reads) const {
+    reads.BuffId(static_cast<int32_t>(stateType));
 }

@@ -14,4 +14,5 @@ public:
 
     void OnKill(IUnit* killer, IUnit* dead, SkillData* data) override;
     void Fields(BehaviourReader& reader) override;
+    void Reads(SkillReads& reads) const override;
 };

@@ -182,7 +182,7 @@ TEST_F(BehaviourAssetTest, EveryShippedAssetReads) {
 
 TEST_F(BehaviourAssetTest, TheContentCheckReportsEveryFaultyOrOrphanAsset) {
     UseAssetFolder();
-    WriteAsset("TextAsset/Config/CfgSkill.txt", "1={\"id\": 1}\n");
+    WriteAsset("TextAsset/Config/CfgSkill.txt", "1={\"id\": 1, \"args\": [50]}\n");
     WriteAsset("Skill/1.json", R"({"effects": [{"kind": "Skill.DamageEffect"}]})");
     WriteAsset("Skill/2.json", "{}");
     WriteAsset("Skill/3.json", R"({"effects": [{"kind": "Skill.DamageEffect", "x": 1}]})");

@@ -63,6 +63,7 @@ int32_t FakeUnit::CalcDamage(const DamageInfo& record) {
 
 void FakeUnit::ReBlood(float amount) {
     heals.push_back(amount);
+    if (onReBlood) onReBlood();
     amount -= GetProperty(PropertyId::DE_REBLOOD_PER) * amount;
     if (amount <= 0.0f) return;
     AddProperty(PropertyId::HP, amount);
@@ -70,7 +71,20 @@ void FakeUnit::ReBlood(float amount) {
 }
 
 void FakeUnit::ReBloodPer(float percent) {
-    ReBlood(percent * 0.01f * GetProperty(PropertyId::HP_MAX));
+    // Double precision: 20 % of 1000 is 200.
+    ReBlood(static_cast<float>(percent * 0.01 * GetProperty(PropertyId::HP_MAX)));
+}
+
+BuffData* FakeUnit::Shield(int32_t shieldId, const std::string& name, float duration,
+                           const std::shared_ptr<IBuffEffect>& effect, BuffSource source) {
+    std::shared_ptr<BuffData> buff = BuffGroup::Create(shieldId, name, this, source);
+    BuffConfigData* config = buff->ConfigLogic();
+    config->triggerTiming = EventType::BeHarmBefore;
+    config->removeTiming = EventType::RoundEnd;
+    config->duration = duration;
+    config->effects.push_back(effect);
+    _buffGroup.AddBuff(buff);
+    return buff.get();
 }
 
 void FakeUnit::Clear() {

@@ -1,7 +1,8 @@
 // A unit for engine tests: a property map with the battle unit's rules (AddProperty never goes
 // below 0, ReBlood heals and raises ReBlood, CalcDamage(percent) is ceil(p * 0.01 * ATTACK),
-// Frozen and Vertigo give their abnormal states, the update updates the buffs, ResetSkillCd starts
-// every cooldown), its own buff and skill groups, and a record of what the engine asked of it.
+// Frozen and Vertigo give their abnormal states, Shield adds a shield buff carrying the effect
+// itself, the update updates the buffs, ResetSkillCd starts every cooldown), its own buff and
+// skill groups, and a record of what the engine asked of it.
 #pragma once
 
 #include <functional>
@@ -61,9 +62,8 @@ public:
     void ResetSkillCd() override { _skillGroup.ResetCd(); }
     void Frozen() override;
     void Vertigo(float seconds, const std::string& name) override;
-    BuffData* Shield(int32_t, const std::string&, float, IBuffEffect*, BuffSource) override {
-        return nullptr;
-    }
+    BuffData* Shield(int32_t shieldId, const std::string& name, float duration,
+                     const std::shared_ptr<IBuffEffect>& effect, BuffSource source) override;
     ::BuffGroup* BuffGroup() override { return &_buffGroup; }
     ::SkillGroup* SkillGroup() override { return &_skillGroup; }
     void SetPassiveSkill(int32_t) override {}
@@ -75,6 +75,8 @@ public:
     std::function<int32_t(const DamageInfo&)> scaleDamage;
     // Runs at each OnUpdate, before the buffs update.
     std::function<void()> onUpdate;
+    // Runs at each ReBlood, before the heal.
+    std::function<void()> onReBlood;
     // Answers CheckCondition; unset: true.
     std::function<bool(const std::string&)> condition;
     int32_t monsterRoleType = 0;

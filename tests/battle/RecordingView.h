@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/DamageInfo.h"
@@ -24,7 +25,9 @@ public:
         attackBehaviors.push_back(isStopAttack);
     }
     void OnTips(const std::string& text) override { tips.push_back(text); }
-    void UpdatePlayerSkillLevel(int32_t, int32_t) override {}
+    void UpdatePlayerSkillLevel(int32_t slotIndex, int32_t level) override {
+        skillLevels.push_back({slotIndex, level});
+    }
     void OnShowEquipInfoPanel(int32_t) override {}
     void OnShowSkillInfoPanel(int32_t, int32_t) override {}
     void OnDamage(const DamageInfo& record) override {
@@ -34,8 +37,10 @@ public:
         records.push_back(&record);
         if (onDamage) onDamage(record);
     }
-    void UpdateBuff(const std::string&, const std::string&, int32_t) override {}
-    void HideBuff(const std::string&) override {}
+    void UpdateBuff(const std::string& key, const std::string& iconPath, int32_t number) override {
+        buffIcons.push_back(key + " " + iconPath + " " + std::to_string(number));
+    }
+    void HideBuff(const std::string& key) override { hiddenBuffs.push_back(key); }
 
     // Copies of the reported records, and the records themselves (to tell reuse from new ones).
     std::vector<DamageInfo> damages;
@@ -47,4 +52,9 @@ public:
     std::vector<int32_t> usedSkills;
     std::vector<bool> attackBehaviors;
     std::vector<std::string> tips;
+    // {slot, level}
+    std::vector<std::pair<int32_t, int32_t>> skillLevels;
+    // "key iconPath number"
+    std::vector<std::string> buffIcons;
+    std::vector<std::string> hiddenBuffs;
 };
