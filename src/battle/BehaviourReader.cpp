@@ -92,7 +92,7 @@ void BehaviourReader::CheckUnusedKeys() {
     for (auto it = _object.begin(); it != _object.end(); ++it) {
         if (!_kind.empty() && it.key() == kKindKey) continue;
         if (std::find(_read.begin(), _read.end(), it.key()) == _read.end()) {
-            Fail({}, "unknown field \"" + it.key() + "\"");
+            Fail({}, "unknown field " + platform::JsonValueText::Quote(it.key()));
             return;
         }
     }
@@ -117,7 +117,7 @@ std::unique_ptr<IBehaviour> BehaviourReader::ReadObject(const nlohmann::json& js
     const std::string& kind = kindIt->get_ref<const std::string&>();
     std::unique_ptr<IBehaviour> object = BehaviourKinds::Create(kind);
     if (!object) {
-        place.Fail({}, "unknown kind \"" + kind + "\"");
+        place.Fail({}, "unknown kind " + platform::JsonValueText::Quote(kind));
         return nullptr;
     }
     BehaviourReader reader(json, *this, path, kind);

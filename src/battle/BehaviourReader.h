@@ -30,6 +30,7 @@
 
 #include "battle/EnumNames.h"
 #include "battle/IBehaviour.h"
+#include "platform/base/JsonValueText.h"
 
 class BehaviourReader {
 public:
@@ -53,7 +54,7 @@ public:
             read = EnumFromValue<E>(json->get<int64_t>());
         }
         if (!read) {
-            Fail(name, json->dump() + " names no " + std::string(EnumNames<E>::Type));
+            Fail(name, platform::JsonValueText::Of(*json) + " names no " + std::string(EnumNames<E>::Type));
             return;
         }
         value = *read;

@@ -8,6 +8,7 @@
 
 #include "config/ConfigFormatError.h"
 #include "config/RowReader.h"
+#include "platform/base/JsonValueText.h"
 
 namespace CfgValueReader {
 
@@ -20,7 +21,7 @@ namespace {
     std::string problem = "expected ";
     problem += expected;
     problem += ", found ";
-    problem += found.is_string() ? "\"" + found.get_ref<const std::string&>() + "\"" : found.dump();
+    problem += platform::JsonValueText::Of(found);
     throw ConfigFormatError(std::string(path), std::move(problem));
 }
 

@@ -8,6 +8,7 @@
 #include "config/ParseJson.h"
 #include "config/Table.h"
 #include "platform/assets/Resources.h"
+#include "platform/base/JsonValueText.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -62,8 +63,8 @@ const CfgBase* ConfigManager::ConfigInfo::GetCfg(const CfgType& type) {
         return cfg.get();
     } catch (const std::exception& e) {
         platform::Log::Error("ConfigManager: a " + std::string(type.name) +
-                             " record does not decode: " + e.what());
-        platform::Log::Info(*json);
+                             " record does not decode: " + QuarnConfig::ParseErrorText(e));
+        platform::Log::Info(platform::JsonValueText::Cut(*json));
         return nullptr;
     }
 }
@@ -102,7 +103,7 @@ void ConfigManager::CacheTable(Table& table, std::string_view tableName) {
         }
         std::string id(line.substr(0, eq));
         if (table.Contains(id)) {
-            platform::Log::Warning("配置存在相同的id id:" + id +
+            platform::Log::Warning("配置存在相同的id id:" + platform::JsonValueText::Cut(id) +
                                    " tableName:" + std::string(tableName));
             continue;
         }

@@ -65,7 +65,7 @@ QuarnConfig::JsonNode QuarnConfigManager::LoadShippedTable(const std::string& fi
     try {
         return QuarnConfig::ParseJson(*text);
     } catch (const nlohmann::json::exception& e) {
-        throw ConfigResourceError(path + ": not valid JSON: " + e.what());
+        throw ConfigResourceError(path + ": not valid JSON: " + QuarnConfig::ParseErrorText(e));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/base/JsonValueText.h"
+
 namespace QuarnConfig {
 
 namespace {
@@ -34,7 +36,7 @@ struct Place {
     std::string problem = "expected ";
     problem += expected;
     problem += ", found ";
-    problem += found.dump();
+    problem += platform::JsonValueText::Of(found);
     throw ConfigFormatError(place.Path(), std::move(problem));
 }
 

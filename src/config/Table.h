@@ -11,7 +11,7 @@
 //   get the table's own containers and rows, never copies.
 // - A row the reader refuses fails the build with its ConfigFormatError, which gains
 //   "row N (id X)" in front (N counts from 1 in document order; the id as the file writes it,
-//   when the row has one). A key already filed fails the build with DuplicateKeyError at the
+//   when the row has one, bounded as JsonValueText writes it). A key already filed fails the build with DuplicateKeyError at the
 //   second row. Nothing of a failed table survives.
 // - Text keys compare exactly (case included). GetOrDefault gives null for a missing key and
 //   logs nothing; Get and the indexer raise KeyNotFoundError. A look-up is one hash look-up and
@@ -34,6 +34,7 @@
 #include "config/DuplicateKeyError.h"
 #include "config/JsonNode.h"
 #include "config/KeyNotFoundError.h"
+#include "platform/base/JsonValueText.h"
 
 namespace QuarnConfig {
 
@@ -126,7 +127,7 @@ private:
         if (element.is_object()) {
             auto it = element.find(Traits::KeyField);
             if (it != element.end()) {
-                context += " (" + std::string(Traits::KeyField) + " " + it->dump() + ")";
+                context += " (" + std::string(Traits::KeyField) + " " + platform::JsonValueText::Of(*it) + ")";
             }
         }
         return context;

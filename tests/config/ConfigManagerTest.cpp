@@ -130,6 +130,18 @@ TEST_F(ConfigManagerTest, RecordsDecodeOnceLenientlyAndAreShared) {
     EXPECT_EQ(equip->attributes[1], (KeyValue<std::int32_t, float>(2, 0.0f)));
 }
 
+TEST_F(ConfigManagerTest, AHugeValueOfTheWrongKindIsLoggedCutNotInFull) {
+    const std::string huge(10'000'000, 'h');
+    WriteAsset("TextAsset/Config/CfgBless.txt",
+               "2={\"id\": 2, \"rarity\": \"" + huge + "\"}\n");
+    Log::Capture log;
+    EXPECT_EQ(ConfigManager::GetCfg<CfgBless>(2, true), nullptr);
+    ASSERT_TRUE(log.Contains(LogLevel::Error, "rarity: expected a 32-bit whole number"));
+    std::size_t logged = 0;
+    for (const platform::LogLine& line : log.Lines()) logged += line.text.size();
+    EXPECT_LT(logged, 1000u) << "neither the error nor the record line carries the 10 MB text";
+}
+
 TEST_F(ConfigManagerTest, ARecordThatDoesNotDecodeIsLoggedOnEveryRequestAndLeftOutOfLists) {
     WriteAsset("TextAsset/Config/CfgBless.txt",
                "1={\"id\": 1, \"rarity\": 2}\n"

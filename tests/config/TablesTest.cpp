@@ -137,6 +137,42 @@ TEST_F(TablesTest, ARefusedRowNamesTheFileTheRowAndTheField) {
               std::string::npos);
 }
 
+// A damaged row must not crash the build while the error is written: an id nested 100,000
+// deep, or a text of 10 MB where a number belongs, gives a short message.
+TEST_F(TablesTest, ARowLabelNamesABadIdByItsKindAndSizeAndLongTextsAreCut) {
+    TestRows::Loader deep;
+    std::string row = TestRows::Skill("s1");
+    row.replace(row.find("\"s1\""), 4,
+                std::string(100'000, '[') + std::string(100'000, ']'));
+    deep.files["tbskill"] = TestRows::Array({row});
+    const std::string deepError = BuildError<QuarnConfig::ConfigFormatError>(deep);
+    EXPECT_EQ(deepError.rfind("tbskill: row 1 (id an array of 1 element): id: ", 0), 0u)
+        << deepError.substr(0, 200);
+
+    TestRows::Loader flood;
+    std::string bad = TestRows::Skill("s2");
+    bad.replace(bad.find("\"des\": \"d\""), 10, "\"des\": 3");
+    const std::string huge(10'000'000, 'x');
+    bad.replace(bad.find("\"s2\""), 4, "\"" + huge + "\"");
+    flood.files["tbskill"] = TestRows::Array({bad});
+    const std::string floodError = BuildError<QuarnConfig::ConfigFormatError>(flood);
+    EXPECT_LT(floodError.size(), 300u);
+    EXPECT_NE(floodError.find("(id \"" + std::string(80, 'x') + "...\")"), std::string::npos);
+}
+
+TEST_F(TablesTest, AFileThatIsNotJsonIsNamedWithoutQuotingAllOfIt) {
+    AssetFolder();
+    WriteAsset("TextAsset/JsonConfig/tbskill.json",
+               "[{\"id\": \"" + std::string(5'000'000, 'y') + "\xFF\"}]");
+    try {
+        QuarnConfigManager::LoadShippedTable("tbskill");
+        FAIL();
+    } catch (const ConfigResourceError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 400u);
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos);
+    }
+}
+
 TEST_F(TablesTest, ARootThatIsNotAnArrayIsRefused) {
     TestRows::Loader loader;
     loader.files["tbgene"] = "{}";
