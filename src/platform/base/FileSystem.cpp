@@ -39,6 +39,17 @@ std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& pat
     return std::move(out).str();
 }
 
+std::optional<std::string> FileSystem::ReadFileHead(const std::filesystem::path& path,
+                                                    std::size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data(maxBytes + 1, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (in.bad()) return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
 bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;

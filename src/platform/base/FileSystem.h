@@ -3,6 +3,7 @@
 // never a torn one. (Append-only logs are the one exception and do not use this.)
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ class FileSystem {
 public:
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // At most maxBytes from the start of the file, or nothing when it cannot be read; a file that
+    // is longer gives maxBytes + 1 bytes, so the caller can tell it was cut.
+    static std::optional<std::string> ReadFileHead(const std::filesystem::path& path,
+                                                   std::size_t maxBytes);
 
     // Creates missing parent folders. False (and the old file untouched) on any failure.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
