@@ -22,6 +22,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
@@ -56,6 +57,14 @@ bool StartPlatform(const CommandLine& options) {
     if (!std::filesystem::is_directory(platform::Paths::AssetRoot(), ec)) {
         platform::Log::Error("start-up: the asset root " + platform::Paths::AssetRoot().string() +
                              " is not a folder");
+        return false;
+    }
+    // Every save would be lost in a folder that cannot be written: say so before anything starts.
+    const std::string dataProblem =
+        platform::FileSystem::CheckWritableFolder(platform::Paths::DataDir());
+    if (!dataProblem.empty()) {
+        platform::Log::Error("start-up: the data folder " + platform::Paths::DataDir().string() +
+                             " cannot be used: " + dataProblem);
         return false;
     }
     if (options.seed) platform::Random::InitState(*options.seed);

@@ -348,4 +348,25 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
     }
 }
 
+// A data folder that cannot be used would lose every save: the start stops with one line naming
+// the folder and the reason, before any system is made.
+TEST_F(StartUpTest, ADataFolderThatIsAFileStopsTheStartBeforeAnySystem) {
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / "kelvaro-data-is-a-file";
+    std::filesystem::remove_all(file);
+    std::ofstream(file) << "not a folder";
+
+    CommandLine options;
+    options.headless = true;
+    options.frames = 10;
+    options.dataDir = file;
+    Log::Capture log;
+    EXPECT_EQ(RunGame(options, ProbedList()), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "start-up: the data folder " + file.string() +
+                                                  " cannot be used: it is not a folder"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Calls("ctor").empty()) << "no system is made";
+    std::filesystem::remove(file);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -26,6 +27,11 @@ bool WriteAll(int fd, std::string_view data) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+FileSystem::WriteFaultHook& WriteFault() {
+    static FileSystem::WriteFaultHook hook;
+    return hook;
 }
 
 }  // namespace
@@ -52,6 +58,7 @@ std::optional<std::string> FileSystem::ReadFileHead(const std::filesystem::path&
 
 bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
     static std::atomic<unsigned> counter{0};
+    if (WriteFault() && WriteFault()(path)) return false;
     std::error_code ec;
     std::filesystem::path dir = path.parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
@@ -76,5 +83,25 @@ bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_
     }
     return true;
 }
+
+std::string FileSystem::CheckWritableFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    } else {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return "it cannot be made: " + ec.message();
+        if (!std::filesystem::is_directory(folder, ec)) return "it cannot be made";
+    }
+    const std::filesystem::path probe =
+        folder / (".kelvaro-probe-" + std::to_string(::getpid()));
+    if (!WriteFileAtomic(probe, "probe")) return "a file cannot be written in it";
+    std::filesystem::remove(probe, ec);
+    if (ec) return "a file written in it cannot be removed: " + ec.message();
+    return {};
+}
+
+void FileSystem::SetWriteFaultForTests(WriteFaultHook hook) { WriteFault() = std::move(hook); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ public:
 
     // Creates missing parent folders. False (and the old file untouched) on any failure.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+
+    // Whether the game can keep its files in folder: it exists or can be made, is a folder, and
+    // takes a probe file written as WriteFileAtomic writes (then removed). Empty when it can;
+    // otherwise the reason, for one line that names the folder.
+    static std::string CheckWritableFolder(const std::filesystem::path& folder);
+
+    // Tests make writes fail without relying on permission bits: while a hook is set,
+    // WriteFileAtomic fails, leaving nothing behind, for every path the hook returns true for.
+    // Null removes it.
+    using WriteFaultHook = std::function<bool(const std::filesystem::path&)>;
+    static void SetWriteFaultForTests(WriteFaultHook hook);
 };
 
 }  // namespace platform
