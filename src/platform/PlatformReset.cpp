@@ -9,6 +9,7 @@
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
@@ -58,6 +59,7 @@ void ResetPlatformForTests() {
     Screen::ResetForTests();
     FontMetrics::ResetForTests();
     AssetCache::ResetForTests();
+    FileSystem::SetWriteFaultForTests(nullptr);
 }
 
 }  // namespace platform
