@@ -116,8 +116,11 @@ protected:
         ResetCoreForTests();
         Notifications::Heard().clear();
         _xvfb = std::make_unique<XvfbServer>();
-        if (!_xvfb->Ok())
+        if (!_xvfb->Ok()) {
+            if (XvfbServer::DisplayRequired()) FAIL() << "Xvfb is not available";
             GTEST_SKIP() << "Xvfb is not available";
+        }
+        _env.emplace_back("SDL_AUDIODRIVER", "dummy");
         _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
         _env.emplace_back("WAYLAND_DISPLAY", nullptr);
         _env.emplace_back("SDL_RENDER_DRIVER", "software");
