@@ -55,7 +55,9 @@ void UISystem::InitRoot() {
         Log::Error("UISystem: no UI root, panels have no layers");
         return;
     }
-    // The root stays for the whole run; clearing its pool at once forgets the template.
+    // The root stays for the whole run, held on purpose: it is not an instance left out, and
+    // clearing its pool at once forgets the template.
+    GameObjectPool::Keep(kUIRootPath);
     GameObjectPool::ClearPool(kUIRootPath);
     UIRoot* root = go->GetComponent<UIRoot>();
     if (root == nullptr) {
