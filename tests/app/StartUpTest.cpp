@@ -329,6 +329,11 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
                                            ("kelvaro-broken-tables-" + std::to_string(index++));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "TextAsset" / "JsonConfig");
+        // The panel manager comes first and needs its root.
+        std::filesystem::create_directories(root / "Prefab" / "UI");
+        std::filesystem::copy_file(
+            platform::Paths::DefaultAssetRoot() / "Prefab" / "UI" / "UIRoot.json",
+            root / "Prefab" / "UI" / "UIRoot.json");
         for (const char* table : tables) {
             if (c.text == nullptr && std::string(table) == c.file) continue;
             std::ofstream(root / "TextAsset" / "JsonConfig" / (std::string(table) + ".json"))
@@ -367,6 +372,51 @@ TEST_F(StartUpTest, ADataFolderThatIsAFileStopsTheStartBeforeAnySystem) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(Calls("ctor").empty()) << "no system is made";
     std::filesystem::remove(file);
+}
+
+// A start whose UI root or first panel cannot be made would show a blank window: it fails like
+// any other start, naming the system and the template.
+TEST_F(StartUpTest, ADamagedRootOrFirstPanelTemplateFailsTheStart) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Prefab/UI/UIRoot.json", "{\"name\": \"UIRoot\", \"children\": [",
+         "start-up failed in UISystem: the UI root could not be made from its template "
+         "Prefab/UI/UIRoot"},
+        {"Prefab/UI/UIRoot.json", "{\"name\": \"UIRoot\"}",
+         "start-up failed in UISystem: the UI root template Prefab/UI/UIRoot has no UIRoot "
+         "behaviour"},
+        {"Prefab/UI/Main/UIMainBgPanel.json", "[]",
+         "start-up failed in EnterInitScene: UISystem: the first panel MainBg could not be made "
+         "from its template Prefab/UI/Main/UIMainBgPanel"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ResetUIForTests();
+        ResetConfigForTests();
+        gSights.clear();
+        const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
+                                           ("kelvaro-damaged-ui-" + std::to_string(index++));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(platform::Paths::DefaultAssetRoot(), root,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(root / c.file, std::ios::trunc) << c.text;
+
+        CommandLine options;
+        options.headless = true;
+        options.frames = 10;
+        options.assets = root;
+        options.dataDir = root / "data";
+        Log::Capture log;
+        EXPECT_EQ(RunGame(options, ProbedList()), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kelvaro: quitting"));
+        std::filesystem::remove_all(root);
+    }
 }
 
 }  // namespace
