@@ -11,6 +11,7 @@
 
 #include "app/GameStateSource.h"
 #include "app/GiftPathSource.h"
+#include "app/StartFailureScreen.h"
 #include "app/StartUp.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
@@ -29,6 +30,7 @@
 #include "platform/base/Random.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/sdl/SoftwareFrame.h"
@@ -170,22 +172,34 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
     BuildFirstScene(std::move(startUpList));
 
     int exitCode = 0;
-    // After every frame: a failed start-up ends the run with exit code 1.
-    auto afterFrame = [&exitCode]() {
+    bool inWindow = false;
+    bool failureShown = false;
+    // After every frame: a failed start-up ends the run with exit code 1. In a window it first
+    // shows what failed, until the player closes the window or presses a key.
+    auto afterFrame = [&exitCode, &inWindow, &failureShown]() {
         if (!Global::StartUpFailed()) return true;
+        if (failureShown) return !platform::Input::AnyKeyDown();
         platform::Log::Error("kelvaro: quitting, the start-up failed in " +
                              Global::StartUpError());
         exitCode = 1;
-        return false;
+        if (!inWindow) return false;
+        StartFailureScreen::Show(Global::StartUpError());
+        failureShown = true;
+        return true;
     };
 
     if (options.screenshot) {
         RunScreenshot(options, afterFrame, exitCode);
-    } else if (!options.headless && platform::sdl::WindowLoop::DisplayNamed() &&
-               RunWindowed(options, afterFrame)) {
-        // The window closed, the frames ran out, or the game asked to quit.
     } else {
-        RunHeadless(options, afterFrame);
+        // The window closes, the frames run out, or the game asks to quit; without a window
+        // the same frames run headless.
+        bool ranInWindow = false;
+        if (!options.headless && platform::sdl::WindowLoop::DisplayNamed()) {
+            inWindow = true;
+            ranInWindow = RunWindowed(options, afterFrame);
+            inWindow = false;
+        }
+        if (!ranInWindow) RunHeadless(options, afterFrame);
     }
 
     platform::FrameDriver::NotifyQuit();
