@@ -135,13 +135,17 @@ void RunScreenshot(const CommandLine& options, const std::function<bool()>& afte
 
 }  // namespace
 
-void BuildFirstScene(StartUpList startUpList) {
+void RegisterGameTypes() {
     platform::RegisterPlatformTypes();
-    platform::UIRuntime::Start();
     RegisterCoreTypes();
     RegisterUITypes();
     RegisterBattleScreenTypes();
     RegisterMetaScreenTypes();
+}
+
+void BuildFirstScene(StartUpList startUpList) {
+    RegisterGameTypes();
+    platform::UIRuntime::Start();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
     platform::Scene::DontDestroyOnLoad(clock);
