@@ -293,6 +293,9 @@ TEST_F(StartUpTest, AFailedStartUpQuitsTheGameWithExitCode1) {
 
 // A table set that does not load stops the game's own start-up in ConfigSystem, with an error
 // naming the file (and the row and field when the fault is in a row), and the game exits 1.
+const std::string kDeepIdRow = "[{\"id\": " + std::string(100'000, '[') +
+                               std::string(100'000, ']') + "}]";
+
 TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
     struct Case {
         const char* file;  // null: the file is left out
@@ -312,6 +315,9 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
          "tbstore: row 2 (id 9): duplicate key 9 in id (already the key of row 1)"},
         {"tbcardcompose", "[{\"id\": 3, \"result\": \"c\", \"cards\": [\"a\"]}]",
          "tbcardcompose: row 1 (id 3): cards: a recipe needs at least two cards"},
+        // An id nested 100,000 deep: named by its kind, never written out (which would
+        // overflow the stack).
+        {"tbstore", kDeepIdRow.c_str(), "tbstore: row 1 (id an array of 1 element): id: "},
     };
     const char* const tables[] = {
         "tbbattleevent", "tbbattleeventoption", "tbequip", "tbequipattributes", "tbgift",
