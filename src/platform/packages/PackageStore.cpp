@@ -202,8 +202,11 @@ bool PackageStore::Install(const PackageEntry& entry, std::string_view bytes, st
     _cached[entry.key] = std::move(stored);
     // Until the index names the new file, the index on disk names the old one (or none), and
     // that file is still there: a crash now leaves a sound cache.
+    // A batch grows with the index (a quarter of it, at least IndexBatchFiles), so the index
+    // bytes written while storing N files stay proportional to N, not to N squared.
     if (_unsavedFiles++ == 0) _batchStart = _clock();
-    if (_unsavedFiles >= IndexBatchFiles || _clock() - _batchStart >= IndexBatchTime)
+    const std::size_t batch = std::max(IndexBatchFiles, _cached.size() / 4);
+    if (_unsavedFiles >= batch || _clock() - _batchStart >= IndexBatchTime)
         return SaveIndexLocked(error);
     return true;
 }

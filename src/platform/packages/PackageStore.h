@@ -10,8 +10,9 @@
 // index no longer names, with any temporary file a killed write left behind.
 //
 // Storing many files must not rewrite the whole index per file: each file is written and synced
-// at once, and the index once per batch (every IndexBatchFiles files or IndexBatchTime since the
-// batch's first file, and at FlushIndex). A crash in between loses only index entries whose files
+// at once, and the index once per batch: when the batch holds IndexBatchFiles files or a quarter
+// of the index, whichever is more, or IndexBatchTime has passed since its first file, and at
+// FlushIndex. A crash in between loses only index entries whose files
 // are on disk; the next Open sweeps those files and the update fetches them again.
 #pragma once
 
