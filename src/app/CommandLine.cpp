@@ -22,9 +22,23 @@ bool ParseSeconds(const std::string& text, float& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v) || v <= 0.0 || v > 10.0) return false;
+    // A step too small to count rounds to nothing in the frame clock's float (1e-50 would become
+    // 0 and the game would never move).
+    if (end != text.c_str() + text.size() || !std::isfinite(v) || v < 1e-4 || v > 10.0) return false;
     out = static_cast<float>(v);
     return true;
+}
+
+// An update address is a plain location: no user name or password before the host (they would
+// travel in the clear and in logs), no query and no fragment, which the package paths would end
+// up inside.
+bool IsPlainAddress(std::string_view address) {
+    const std::size_t scheme = address.find("://");
+    if (scheme == std::string_view::npos) return false;
+    const std::string_view rest = address.substr(scheme + 3);
+    const std::string_view authority = rest.substr(0, rest.find('/'));
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    return address.find_first_of("?#") == std::string_view::npos;
 }
 
 }  // namespace
@@ -33,7 +47,8 @@ std::string UsageText() {
     return "usage: kelvaro [options]\n"
            "  --headless           run without a window (the default when there is no display)\n"
            "  --frames N           run N frames, then quit (N >= 0)\n"
-           "  --dt S               fixed frame step in seconds (default 0.016667, at most 10)\n"
+           "  --dt S               fixed frame step in seconds (default 0.016667, from 0.0001 to\n"
+           "                       10)\n"
            "  --seed S             fix every random draw (an unsigned integer)\n"
            "  --data-dir DIR       where saves, preferences and caches go\n"
            "                       (default: $XDG_DATA_HOME/kelvaro)\n"
@@ -96,7 +111,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v)) return fail("--dt needs a step in seconds");
             if (!ParseSeconds(v, r.options.dt)) {
-                return fail("--dt must be a number of seconds above 0 and at most 10 (got '" + v + "')");
+                return fail("--dt must be a number of seconds from 0.0001 to 10 (got '" + v + "')");
             }
         } else if (arg == "--seed") {
             std::string v;
@@ -118,6 +133,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
                 return fail("--update-server must be an http:// or https:// address (got '" + v +
                             "')");
+            }
+            if (!IsPlainAddress(v)) {
+                return fail("--update-server must be a plain address: a host, no user name, no "
+                            "query, no fragment (got '" + v + "')");
             }
             r.options.updateServer = v;
         } else if (arg == "--screenshot") {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/AssetFileCheck.h"
+#include "app/Game.h"
 #include "app/InventoryStartUp.h"
 #include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
@@ -29,6 +31,10 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     for (ContentIssue& issue : ItemDatabaseCheck::Run(kItemDatabasePath))
         issues.push_back(std::move(issue));
     for (ContentIssue& issue : StatsContentCheck::Run())
+        issues.push_back(std::move(issue));
+    // Templates name their component types, which must be known as the game knows them.
+    RegisterGameTypes();
+    for (ContentIssue& issue : AssetFileCheck::Run())
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

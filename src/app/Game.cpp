@@ -12,6 +12,7 @@
 #include "app/GameStateSource.h"
 #include "app/GiftPathSource.h"
 #include "app/InventoryStartUp.h"
+#include "app/StartFailureScreen.h"
 #include "app/StartUp.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
@@ -23,12 +24,14 @@
 #include "platform/PlatformTypes.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/sdl/SoftwareFrame.h"
@@ -58,6 +61,14 @@ bool StartPlatform(const CommandLine& options) {
     if (!std::filesystem::is_directory(platform::Paths::AssetRoot(), ec)) {
         platform::Log::Error("start-up: the asset root " + platform::Paths::AssetRoot().string() +
                              " is not a folder");
+        return false;
+    }
+    // Every save would be lost in a folder that cannot be written: say so before anything starts.
+    const std::string dataProblem =
+        platform::FileSystem::CheckWritableFolder(platform::Paths::DataDir());
+    if (!dataProblem.empty()) {
+        platform::Log::Error("start-up: the data folder " + platform::Paths::DataDir().string() +
+                             " cannot be used: " + dataProblem);
         return false;
     }
     if (options.seed) platform::Random::InitState(*options.seed);
@@ -126,14 +137,18 @@ void RunScreenshot(const CommandLine& options, const std::function<bool()>& afte
 
 }  // namespace
 
-void BuildFirstScene(StartUpList startUpList) {
+void RegisterGameTypes() {
     platform::RegisterPlatformTypes();
-    platform::UIRuntime::Start();
     RegisterCoreTypes();
     RegisterUITypes();
     RegisterCardWorldTypes();
     RegisterBattleScreenTypes();
     RegisterMetaScreenTypes();
+}
+
+void BuildFirstScene(StartUpList startUpList) {
+    RegisterGameTypes();
+    platform::UIRuntime::Start();
     StartInventories();
     platform::GameObject* clock = platform::GameObject::Create("Observable");
     clock->AddComponent<Observable>();
@@ -165,22 +180,34 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
     BuildFirstScene(std::move(startUpList));
 
     int exitCode = 0;
-    // After every frame: a failed start-up ends the run with exit code 1.
-    auto afterFrame = [&exitCode]() {
+    bool inWindow = false;
+    bool failureShown = false;
+    // After every frame: a failed start-up ends the run with exit code 1. In a window it first
+    // shows what failed, until the player closes the window or presses a key.
+    auto afterFrame = [&exitCode, &inWindow, &failureShown]() {
         if (!Global::StartUpFailed()) return true;
+        if (failureShown) return !platform::Input::AnyKeyDown();
         platform::Log::Error("kelvaro: quitting, the start-up failed in " +
                              Global::StartUpError());
         exitCode = 1;
-        return false;
+        if (!inWindow) return false;
+        StartFailureScreen::Show(Global::StartUpError());
+        failureShown = true;
+        return true;
     };
 
     if (options.screenshot) {
         RunScreenshot(options, afterFrame, exitCode);
-    } else if (!options.headless && platform::sdl::WindowLoop::DisplayNamed() &&
-               RunWindowed(options, afterFrame)) {
-        // The window closed, the frames ran out, or the game asked to quit.
     } else {
-        RunHeadless(options, afterFrame);
+        // The window closes, the frames run out, or the game asks to quit; without a window
+        // the same frames run headless.
+        bool ranInWindow = false;
+        if (!options.headless && platform::sdl::WindowLoop::DisplayNamed()) {
+            inWindow = true;
+            ranInWindow = RunWindowed(options, afterFrame);
+            inWindow = false;
+        }
+        if (!ranInWindow) RunHeadless(options, afterFrame);
     }
 
     platform::FrameDriver::NotifyQuit();

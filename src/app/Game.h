@@ -2,6 +2,8 @@
 // the frame loop until the frame budget is spent or a quit is asked: in a window when a display
 // is named and --headless is not given (headless when no window opens), without one otherwise;
 // with --screenshot, the frames run without a window and the last is drawn into the PNG file.
+// A data folder that cannot be written stops the run before anything starts (exit code 1).
+// A start that fails in a window shows what failed until a key or closing the window.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -14,6 +16,9 @@
 int RunGame(const CommandLine& options);
 // The same with another start-up list (tests).
 int RunGame(const CommandLine& options, StartUpList startUpList);
+
+// The registration lists of every folder (component types, the panel table); they may run again.
+void RegisterGameTypes();
 
 // The first scene: the registration lists of every folder (component types, the panel table) and
 // the UI frame hooks, the node holding the game's clock (Observable), the scene-object pool's

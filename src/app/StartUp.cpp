@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "config/ConfigSystem.h"
 #include "core/ADSystem.h"
@@ -12,6 +13,8 @@
 #include "run/BattleSystem.h"
 #include "screens/meta/GamePlaySystem.h"
 #include "screens/meta/GeneSystem.h"
+#include "ui/UIConfig.h"
+#include "ui/UIPanelConfig.h"
 #include "ui/UISystem.h"
 
 StartUpList MakeStartUpList() {
@@ -36,7 +39,13 @@ StartUpList MakeStartUpList() {
     };
     list.enterInitScene = []() -> platform::Task<> {
         if (Global::UI == nullptr) throw std::logic_error("the panel manager is not registered");
-        Global::UI->OpenPanel(UIPanelType::MainBg);
+        // A first panel that cannot be made leaves a blank window: that start has failed.
+        if (Global::UI->OpenPanel(UIPanelType::MainBg) == nullptr) {
+            const UIPanelConfig* row = UIConfig::GetPanelType(UIPanelType::MainBg);
+            throw std::runtime_error("UISystem: the first panel MainBg could not be made from "
+                                     "its template " +
+                                     (row != nullptr ? row->PrefabPath : std::string("(none)")));
+        }
         co_return;
     };
     return list;

@@ -27,16 +27,25 @@ public:
         return it == _index.end() ? nullptr : &_records[it->second].second;
     }
 
-    void Add(std::string id, std::string json) {
+    void Add(std::string id, std::string json, std::size_t line) {
         _index.emplace(id, _records.size());
         _records.emplace_back(std::move(id), ConfigInfo(std::move(json)));
+        _lines.push_back(line);
     }
+
+    void AddRepeat(std::string id, std::size_t line) {
+        const std::size_t first = _lines[_index.find(id)->second];
+        _repeats.push_back({std::move(id), line, first});
+    }
+    const std::vector<RepeatedId>& Repeats() const { return _repeats; }
 
     std::vector<std::pair<std::string, ConfigInfo>>& Records() { return _records; }
     std::size_t Size() const { return _records.size(); }
 
 private:
     std::vector<std::pair<std::string, ConfigInfo>> _records;
+    std::vector<std::size_t> _lines;  // the line of each record
+    std::vector<RepeatedId> _repeats;
     std::unordered_map<std::string, std::size_t, QuarnConfig::TableKeyHash, std::equal_to<>> _index;
 };
 
@@ -105,9 +114,10 @@ void ConfigManager::CacheTable(Table& table, std::string_view tableName) {
         if (table.Contains(id)) {
             platform::Log::Warning("配置存在相同的id id:" + platform::JsonValueText::Cut(id) +
                                    " tableName:" + std::string(tableName));
+            table.AddRepeat(std::move(id), lineNumber);
             continue;
         }
-        table.Add(std::move(id), std::string(line.substr(eq + 1)));
+        table.Add(std::move(id), std::string(line.substr(eq + 1)), lineNumber);
     }
 }
 
@@ -132,6 +142,10 @@ void ConfigManager::GetCfgGroup(const std::function<void(const CfgBase*)>& onAdd
 
 std::int32_t ConfigManager::GetCfgCount(const CfgType& type) {
     return static_cast<std::int32_t>(TryGetTable(type.name).Size());
+}
+
+std::vector<ConfigManager::RepeatedId> ConfigManager::RepeatedIds(const CfgType& type) {
+    return TryGetTable(type.name).Repeats();
 }
 
 void ConfigManager::ForEachCfg(

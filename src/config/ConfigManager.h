@@ -20,6 +20,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -104,6 +105,15 @@ public:
     // decode (the content check names the failing ids).
     static void ForEachCfg(const CfgType& type,
                            const std::function<void(const std::string& id, const CfgBase*)>& visit);
+
+    // A line whose id an earlier line of the same file already has (its record is not kept).
+    struct RepeatedId {
+        std::string id;
+        std::size_t line = 0;       // the repeated line, counting from 1
+        std::size_t firstLine = 0;  // the line whose record is kept
+    };
+    // The repeated ids of the type's table, in file order (the content check reports each).
+    static std::vector<RepeatedId> RepeatedIds(const CfgType& type);
 
     static void ResetForTests();
 

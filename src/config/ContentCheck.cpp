@@ -8,6 +8,7 @@
 #include "config/ConfigSystem.h"
 #include "config/ContentRules.h"
 #include "config/QuarnConfigManager.h"
+#include "platform/base/JsonValueText.h"
 
 namespace {
 
@@ -22,17 +23,27 @@ void LoadRecords(CfgSet<T>& set, Report& report) {
         ConfigManager::ForEachCfg(CfgTypeOf<T>(), [&](const std::string& id, const CfgBase* base) {
             const T* record = dynamic_cast<const T*>(base);
             if (record == nullptr) {
-                report.Add(T::TypeName, "id " + id, "the record's JSON does not decode");
+                report.Add(T::TypeName, "id " + platform::JsonValueText::Cut(id), "the record's JSON does not decode");
                 return;
             }
             if (std::to_string(record->id) != id) {
-                report.Add(T::TypeName, "id " + id,
+                report.Add(T::TypeName, "id " + platform::JsonValueText::Cut(id),
                            "the line's id is not the record's id " + std::to_string(record->id));
             }
             set.list.push_back(record);
             set.byId.emplace(record->id, record);
         });
         set.loaded = true;
+        // The store keeps the first record of a repeated id, as the game must; the content
+        // holds a mistake all the same.
+        for (const ConfigManager::RepeatedId& repeat : ConfigManager::RepeatedIds(CfgTypeOf<T>())) {
+            report.Add(T::TypeName,
+                       "TextAsset/Config/" + std::string(T::TypeName) + " line " +
+                           std::to_string(repeat.line) + " (id " +
+                           platform::JsonValueText::Cut(repeat.id) + ")",
+                       "the id is repeated; the record of line " +
+                           std::to_string(repeat.firstLine) + " is the one kept");
+        }
     } catch (const std::exception& e) {
         report.Add(T::TypeName, "", e.what());
     }

@@ -144,6 +144,11 @@ bool GameObjectPool::ClearPool(const std::string& localPath) {
     return State().pools.Erase(localPath);
 }
 
+void GameObjectPool::Keep(const std::string& localPath) {
+    if (PoolInfo* pool = Find(localPath); pool != nullptr && pool->RefCount() > 0)
+        pool->KeepInstance();
+}
+
 void GameObjectPool::CheckClearPool() {
     std::vector<std::string> idle;
     for (const auto& [path, pool] : State().pools) {

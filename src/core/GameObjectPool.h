@@ -14,6 +14,8 @@
 // - ClearPool(path): destroys the idle instances and forgets the pool (true); instances still out
 //   stay with their users, after the warning "清除Pool: <path> 还没 <n> 个引用没有回收". No pool:
 //   PoolNotFoundError.
+// - Keep(path): one instance of the path that is out is its user's for good (the UI root): it is
+//   no longer counted out, so clearing the pool gives no warning for it. Nothing without a pool.
 // - CheckClearPool: clears every pool with nothing out. BuildProfilerInfo: one line per pool,
 //   "<path>   RefCount:<out> PoolCount:<idle>".
 // - GetAsync: as Get, loading at once; a new pool then takes the first instance itself as its
@@ -46,6 +48,7 @@ public:
 
         platform::GameObject* GetInstances();
         void PutInstances(platform::GameObject* go);
+        void KeepInstance() { --_refCount; }
         void CacheInstantiate();
         void Clear();
 
@@ -66,6 +69,7 @@ public:
                                      platform::Transform* parent = nullptr);
     static void Put(const std::string& localPath, platform::GameObject* go);
     static bool ClearPool(const std::string& localPath);
+    static void Keep(const std::string& localPath);
     static void CheckClearPool();
     static void BuildProfilerInfo(std::string& builder);
     static void GetAsync(const std::string& localPath,

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
@@ -71,6 +72,7 @@ void ResetPlatformForTests() {
     TimeScaleService::ResetForTests();
     StatDefinitions::ResetForTests();
     StatExpression::ResetForTests();
+    FileSystem::SetWriteFaultForTests(nullptr);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "ui/UISystem.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "core/CompositeFormat.h"
 #include "core/GameObjectPool.h"
@@ -51,16 +53,20 @@ void UISystem::InitRoot() {
     _panelMap.Clear();
     GameObject* go = GameObjectPool::Get(kUIRootPath);
     if (go == nullptr) {
-        // The pool has said why; panels still open, but on no layer and without canvases.
-        Log::Error("UISystem: no UI root, panels have no layers");
-        return;
+        // Without a root no panel has a layer or a canvas: the game would show nothing and
+        // call it a start.
+        throw std::runtime_error(std::string("the UI root could not be made from its template ") +
+                                 kUIRootPath);
     }
-    // The root stays for the whole run; clearing its pool at once forgets the template.
+    // The root stays for the whole run, held on purpose: it is not an instance left out, and
+    // clearing its pool at once forgets the template.
+    GameObjectPool::Keep(kUIRootPath);
     GameObjectPool::ClearPool(kUIRootPath);
     UIRoot* root = go->GetComponent<UIRoot>();
     if (root == nullptr) {
-        Log::Error("UISystem: the UI root template has no UIRoot behaviour");
-        return;
+        GameObject::Destroy(go);
+        throw std::runtime_error(std::string("the UI root template ") + kUIRootPath +
+                                 " has no UIRoot behaviour");
     }
     _uiRoot = root;
     go->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});

@@ -5,6 +5,8 @@
 // - Construction takes the UI root from the scene-object pool ("Prefab/UI/UIRoot", its pool
 //   cleared at once), builds the layer nodes and starts the cache sweep: every CACHE_TIME seconds
 //   of game time (60, or 20 when the setting kEditorSetting is "true", the editor's form).
+//   A root that cannot be made (the template is missing or damaged, or has no UIRoot) throws
+//   std::runtime_error naming the template: without it no panel could be shown.
 // - One panel per type, owned here from its first opening until it is destroyed. Opening a type:
 //   no row: the error "panelName没有在UIConfig中绑定类型: <type>" and null. A showing panel is
 //   refreshed (argument, then OnRefresh) and keeps its place. A hidden one is shown again, then

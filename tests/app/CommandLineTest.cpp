@@ -27,6 +27,7 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_FALSE(none.options.frames.has_value());
     EXPECT_FALSE(none.options.updateServer.has_value());
     EXPECT_FLOAT_EQ(none.options.dt, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(ParseCommandLine({"--dt", "0.0001"}).options.dt, 1e-4f) << "the least step";
     EXPECT_TRUE(ParseCommandLine({"--frames", "0"}).error.empty());
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(none.options.checkContent);
@@ -52,6 +53,9 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--frames"}, "--frames needs"},
         {{"--dt", "0"}, "--dt must be"},
         {{"--dt", "nan"}, "--dt must be"},
+        // Too small to count: it would round to a step of 0 and freeze the game.
+        {{"--dt", "1e-50"}, "--dt must be"},
+        {{"--dt", "0.00009"}, "--dt must be"},
         {{"--seed", "-3"}, "--seed must be"},
         {{"--data-dir="}, "--data-dir needs"},
         {{"--headless=yes"}, "takes no value"},
@@ -59,6 +63,10 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
         {{"--fly"}, "unknown option '--fly'"},
         {{"--update-server"}, "--update-server needs"},
         {{"--update-server", "ftp://host/pre/Android"}, "--update-server must be"},
+        {{"--update-server", "http://user:secret@host/pre/Android"}, "--update-server must be"},
+        {{"--update-server", "http://host/pre/Android?v=1"}, "--update-server must be"},
+        {{"--update-server", "http://host/pre/Android#top"}, "--update-server must be"},
+        {{"--update-server", "http:///pre/Android"}, "--update-server must be"},
         {{"--screenshot"}, "--screenshot needs a file"},
         // The screenshot is the last of a bounded run.
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},

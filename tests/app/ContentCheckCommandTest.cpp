@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/ContentCheckCommand.h"
 #include "config/ConfigReset.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 
@@ -68,6 +72,76 @@ TEST_F(ContentCheckCommandTest, AnAssetRootThatIsNotAFolderFails) {
     std::string output;
     EXPECT_EQ(Run(options, output), 1);
     EXPECT_NE(output.find("is not a folder"), std::string::npos);
+}
+
+// A copy of the shipped assets with one damaged file: the check names the file (and the node or
+// row), exits 1, and never dies of the damage.
+TEST_F(ContentCheckCommandTest, EachDamagedCopyNamesItsFileAndExits1) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* file;
+        std::function<std::string(const std::string&)> damage;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Prefab/UI/UIRoot.json",
+         [](const std::string& text) {
+             std::string damaged = text;
+             damaged.replace(damaged.find("{ \"type\": \"UIRoot\" }"), 20,
+                             "{ \"type\": \"UIRoot\" }, { \"type\": \"Nonsense\" }");
+             return damaged;
+         },
+         "Prefab/UI/UIRoot: template 'Prefab/UI/UIRoot', node 'UIRoot': no component type "
+         "'Nonsense'"},
+        {"Prefab/UI/UIRoot.json",
+         [](const std::string& text) {
+             std::string damaged = text;
+             damaged.replace(damaged.find("\"planeDistance\""), 15, "\"planeDistanse\"");
+             return damaged;
+         },
+         "node 'UIRoot/UICanvas', Canvas: no field \"planeDistanse\""},
+        {"Prefab/UI/UIRoot.json", [](const std::string&) { return std::string("{\"name\": "); },
+         "Prefab/UI/UIRoot: the file does not read as a node template"},
+        {"UI/Main/MainBg.png", [](const std::string& png) { return png.substr(0, 64); },
+         "UI/Main/MainBg: the PNG a template names does not decode"},
+        {"Settings/Defaults.json", [](const std::string&) { return std::string("[]"); },
+         "Settings/Defaults: the file is not a JSON object"},
+        {"TextAsset/JsonConfig/tbstore.json",
+         [](const std::string& text) {
+             std::string damaged = text;
+             damaged.replace(damaged.find("3001"), 4,
+                             std::string(100'000, '[') + std::string(100'000, ']'));
+             return damaged;
+         },
+         "tbstore: row 1 (id an array of 1 element): id: "},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ResetConfigForTests();
+        // Each copy loads its own pictures, not those an earlier copy left in the cache.
+        platform::AssetCache::ResetForTests();
+        const fs::path root = fs::path(::testing::TempDir()) /
+                              ("kelvaro-damaged-content-" + std::to_string(index++));
+        fs::remove_all(root);
+        fs::copy(platform::Paths::DefaultAssetRoot(), root, fs::copy_options::recursive);
+        std::string text;
+        {
+            std::ifstream in(root / c.file, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::ofstream(root / c.file, std::ios::binary | std::ios::trunc) << c.damage(text);
+
+        CommandLine options;
+        options.checkContent = true;
+        options.assets = root;
+        std::string output;
+        EXPECT_EQ(Run(options, output), 1);
+        EXPECT_NE(output.find(c.expected), std::string::npos) << output;
+        EXPECT_LT(output.size(), 4000u) << "no line quotes the damage in full";
+        fs::remove_all(root);
+        platform::Paths::SetAssetRoot(platform::Paths::DefaultAssetRoot());
+    }
 }
 
 }  // namespace

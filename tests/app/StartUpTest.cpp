@@ -293,6 +293,9 @@ TEST_F(StartUpTest, AFailedStartUpQuitsTheGameWithExitCode1) {
 
 // A table set that does not load stops the game's own start-up in ConfigSystem, with an error
 // naming the file (and the row and field when the fault is in a row), and the game exits 1.
+const std::string kDeepIdRow = "[{\"id\": " + std::string(100'000, '[') +
+                               std::string(100'000, ']') + "}]";
+
 TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
     struct Case {
         const char* file;  // null: the file is left out
@@ -312,6 +315,9 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
          "tbstore: row 2 (id 9): duplicate key 9 in id (already the key of row 1)"},
         {"tbcardcompose", "[{\"id\": 3, \"result\": \"c\", \"cards\": [\"a\"]}]",
          "tbcardcompose: row 1 (id 3): cards: a recipe needs at least two cards"},
+        // An id nested 100,000 deep: named by its kind, never written out (which would
+        // overflow the stack).
+        {"tbstore", kDeepIdRow.c_str(), "tbstore: row 1 (id an array of 1 element): id: "},
     };
     const char* const tables[] = {
         "tbbattleevent", "tbbattleeventoption", "tbequip", "tbequipattributes", "tbgift",
@@ -329,6 +335,11 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
                                            ("kelvaro-broken-tables-" + std::to_string(index++));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "TextAsset" / "JsonConfig");
+        // The panel manager comes first and needs its root.
+        std::filesystem::create_directories(root / "Prefab" / "UI");
+        std::filesystem::copy_file(
+            platform::Paths::DefaultAssetRoot() / "Prefab" / "UI" / "UIRoot.json",
+            root / "Prefab" / "UI" / "UIRoot.json");
         for (const char* table : tables) {
             if (c.text == nullptr && std::string(table) == c.file) continue;
             std::ofstream(root / "TextAsset" / "JsonConfig" / (std::string(table) + ".json"))
@@ -345,6 +356,72 @@ TEST_F(StartUpTest, ATableThatDoesNotLoadStopsTheStartUpNamingWhere) {
         EXPECT_TRUE(log.Contains(LogLevel::Error,
                                  std::string("start-up failed in ConfigSystem: ") + c.expected));
         EXPECT_EQ(Calls("ctor").size(), 3u) << "nothing after the configuration system is made";
+    }
+}
+
+// A data folder that cannot be used would lose every save: the start stops with one line naming
+// the folder and the reason, before any system is made.
+TEST_F(StartUpTest, ADataFolderThatIsAFileStopsTheStartBeforeAnySystem) {
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / "kelvaro-data-is-a-file";
+    std::filesystem::remove_all(file);
+    std::ofstream(file) << "not a folder";
+
+    CommandLine options;
+    options.headless = true;
+    options.frames = 10;
+    options.dataDir = file;
+    Log::Capture log;
+    EXPECT_EQ(RunGame(options, ProbedList()), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "start-up: the data folder " + file.string() +
+                                                  " cannot be used: it is not a folder"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Calls("ctor").empty()) << "no system is made";
+    std::filesystem::remove(file);
+}
+
+// A start whose UI root or first panel cannot be made would show a blank window: it fails like
+// any other start, naming the system and the template.
+TEST_F(StartUpTest, ADamagedRootOrFirstPanelTemplateFailsTheStart) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Prefab/UI/UIRoot.json", "{\"name\": \"UIRoot\", \"children\": [",
+         "start-up failed in UISystem: the UI root could not be made from its template "
+         "Prefab/UI/UIRoot"},
+        {"Prefab/UI/UIRoot.json", "{\"name\": \"UIRoot\"}",
+         "start-up failed in UISystem: the UI root template Prefab/UI/UIRoot has no UIRoot "
+         "behaviour"},
+        {"Prefab/UI/Main/UIMainBgPanel.json", "[]",
+         "start-up failed in EnterInitScene: UISystem: the first panel MainBg could not be made "
+         "from its template Prefab/UI/Main/UIMainBgPanel"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ResetUIForTests();
+        ResetConfigForTests();
+        gSights.clear();
+        const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
+                                           ("kelvaro-damaged-ui-" + std::to_string(index++));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(platform::Paths::DefaultAssetRoot(), root,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(root / c.file, std::ios::trunc) << c.text;
+
+        CommandLine options;
+        options.headless = true;
+        options.frames = 10;
+        options.assets = root;
+        options.dataDir = root / "data";
+        Log::Capture log;
+        EXPECT_EQ(RunGame(options, ProbedList()), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kelvaro: quitting"));
+        std::filesystem::remove_all(root);
     }
 }
 

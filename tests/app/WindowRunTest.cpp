@@ -31,38 +31,12 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "testing/ScopedEnv.h"
 #include "testing/XvfbServer.h"
 
 namespace {
 
 using namespace platform;
-
-// Sets an environment variable for the test's life.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name))
-            _old = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-    ~ScopedEnv() {
-        if (_old) {
-            ::setenv(_name.c_str(), _old->c_str(), 1);
-        } else {
-            ::unsetenv(_name.c_str());
-        }
-    }
-
-private:
-    std::string _name;
-    std::optional<std::string> _old;
-};
 
 struct ClickRun {
     int clicks = 0;
@@ -116,8 +90,11 @@ protected:
         ResetCoreForTests();
         Notifications::Heard().clear();
         _xvfb = std::make_unique<XvfbServer>();
-        if (!_xvfb->Ok())
+        if (!_xvfb->Ok()) {
+            if (XvfbServer::DisplayRequired()) FAIL() << "Xvfb is not available";
             GTEST_SKIP() << "Xvfb is not available";
+        }
+        _env.emplace_back("SDL_AUDIODRIVER", "dummy");
         _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
         _env.emplace_back("WAYLAND_DISPLAY", nullptr);
         _env.emplace_back("SDL_RENDER_DRIVER", "software");

@@ -365,6 +365,23 @@ const Case kCases[] = {
     {"WinCommand",
      Command(12, "EliteWar --mid 302 --op 13 --generate 102 --winCmd (RandomEquip --rarity 9)"),
      "commands --winCmd: RandomEquip finds no CfgEquip of rarity 9"},
+    // Damaged files: the check names them and never crashes writing about them.
+    {"RepeatedRecordId",
+     [](const fs::path& root) {
+         const fs::path file = RecordPath(root, "CfgStore");
+         WriteText(file, ReadText(file) + "3001={\"id\": 3001, \"name\": \"x\", \"price\": 9, "
+                                          "\"recover\": 0.1, \"isHp\": true}\n");
+     },
+     "CfgStore TextAsset/Config/CfgStore line 5 (id 3001): the id is repeated; the record of "
+     "line 1 is the one kept"},
+    {"IdNestedDeep",
+     [](const fs::path& root) {
+         const fs::path file = TablePath(root, "tbstore");
+         std::string text = ReadText(file);
+         text.replace(text.find("3001"), 4, std::string(100'000, '[') + std::string(100'000, ']'));
+         WriteText(file, text);
+     },
+     "JsonConfig: the tables do not build: tbstore: row 1 (id an array of 1 element): id: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleGroup, BrokenContentTest, ::testing::ValuesIn(kCases),

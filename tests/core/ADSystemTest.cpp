@@ -25,6 +25,17 @@ struct Results {
     void Failed(const std::string& id) { events.push_back("21:" + id); }
 };
 
+const char* OutcomeSetting(AdOutcome outcome) {
+    switch (outcome) {
+        case AdOutcome::Success: return "success";
+        case AdOutcome::NotReady: return "not_ready";
+        case AdOutcome::LoadFailure: return "load_failure";
+        case AdOutcome::PlayFailure: return "play_failure";
+        case AdOutcome::ClosedBeforeReward: return "closed";
+    }
+    return "success";
+}
+
 class ADSystemTest : public CoreTest {
 protected:
     Results results;
@@ -47,10 +58,13 @@ protected:
         ads.reset();
         CoreTest::TearDown();
     }
+    // The outcome is in place before the start: the start hands its two preloads to the SDK's
+    // worker at once, so an outcome set after it could come too late for them.
     void Start(AdOutcome outcome) {
+        platform::Settings::SetOverride("AdOutcome", OutcomeSetting(outcome));
         ads = std::make_unique<ADSystem>();
         ads->StartSystem();
-        RewardedVideoSdk::SetOutcome(outcome);  // after the start read the setting
+        ASSERT_EQ(RewardedVideoSdk::GetOutcome(), outcome);
         role = ads->ReSelectRoleAdId();
         equip = ads->ReFreshEquipAdId();
         RewardedVideoSdk::WaitIdle();

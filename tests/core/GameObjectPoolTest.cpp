@@ -118,6 +118,20 @@ TEST_F(GameObjectPoolTest, AMissingTemplateLogsEachTimeAndMakesNoPool) {
     }
 }
 
+TEST_F(GameObjectPoolTest, AnInstanceKeptForGoodIsNotCountedOutWhenItsPoolIsCleared) {
+    GameObject* kept = GameObjectPool::Get(kHit, nullptr);
+    GameObject* out = GameObjectPool::Get(kHit, nullptr);
+    GameObjectPool::Keep(kHit);
+    EXPECT_EQ(GameObjectPool::FindPool(kHit)->RefCount(), 1);
+    Log::Capture log;
+    EXPECT_TRUE(GameObjectPool::ClearPool(kHit));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "清除Pool: " + kHit + " 还没 1 个引用没有回收"))
+        << "the other one is still counted";
+    EXPECT_TRUE(kept->ActiveInHierarchy());
+    EXPECT_TRUE(out->ActiveInHierarchy());
+    GameObjectPool::Keep(kHit);  // no pool: nothing happens
+}
+
 TEST_F(GameObjectPoolTest, ClearingAPoolWithAnInstanceOutWarnsAndLeavesItToItsUser) {
     GameObject* root = GameObjectPool::Get(kHit, nullptr);
     Log::Capture log;

@@ -1,6 +1,7 @@
 // A private X server for tests that open a real window: Xvfb started on a free display number,
 // stopped with the object. Ok() is false when Xvfb is not installed or did not start, so the
-// test can skip. Tests never use a display the developer happens to have.
+// test can skip, unless DisplayRequired() (KELVARO_REQUIRE_DISPLAY=1, which scripts/test sets):
+// then the test must fail. Tests never use a display the developer happens to have.
 #pragma once
 
 #include <fcntl.h>
@@ -74,6 +75,10 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
 
     bool Ok() const { return !_display.empty(); }
+    static bool DisplayRequired() {
+        const char* required = std::getenv("KELVARO_REQUIRE_DISPLAY");
+        return required != nullptr && std::string(required) == "1";
+    }
     const std::string& Display() const { return _display; }
 
 private:

@@ -163,7 +163,12 @@ protected:
 };
 
 TEST_F(UISystemTest, TheRootComesFromThePoolWithItsLayersAndAPanelGoesOnItsLayer) {
+    platform::Log::Capture log;
     UISystem& ui = UI();
+    for (const platform::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("清除Pool"), std::string::npos)
+            << "the root is held on purpose, not an instance left out of its pool: " << line.text;
+    }
     UIRoot* root = ui.uiRoot();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(GameObjectPool::FindPool("Prefab/UI/UIRoot"), nullptr) << "the pool is cleared";

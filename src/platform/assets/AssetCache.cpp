@@ -27,6 +27,14 @@ void AssetCache::StoreRaw(std::type_index type, std::string_view path,
     if (asset) Entries()[Key(type, std::string(path))] = std::move(asset);
 }
 
+std::vector<std::string> AssetCache::PathsOfRaw(std::type_index type) {
+    std::vector<std::string> paths;
+    for (const auto& [key, asset] : Entries()) {
+        if (key.first == type) paths.push_back(key.second);
+    }
+    return paths;
+}
+
 void AssetCache::ResetForTests() { Entries().clear(); }
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace platform {
 
@@ -20,9 +22,17 @@ public:
         StoreRaw(typeid(T), path, std::move(asset));
     }
 
+    // The paths of every cached asset of the type, in path order (the content check decodes
+    // every texture the templates named).
+    template <typename T>
+    static std::vector<std::string> PathsOf() {
+        return PathsOfRaw(typeid(T));
+    }
+
     static void ResetForTests();
 
 private:
+    static std::vector<std::string> PathsOfRaw(std::type_index type);
     static std::shared_ptr<const void> FindRaw(std::type_index type, std::string_view path);
     static void StoreRaw(std::type_index type, std::string_view path,
                          std::shared_ptr<const void> asset);

@@ -1,5 +1,6 @@
 // Appends whole lines to a log file (analytics events, crash reports): the one kind of file the
-// game does not write by replacing it. Safe from any thread; each line lands whole.
+// game does not write by replacing it. Safe from any thread; each line lands whole, and on a line
+// of its own: when the file's last byte is not a line break (a torn tail), one comes first.
 #pragma once
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -28,6 +29,11 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+FileSystem::WriteFaultHook& WriteFault() {
+    static FileSystem::WriteFaultHook hook;
+    return hook;
+}
+
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& path) {
@@ -39,8 +45,20 @@ std::optional<std::string> FileSystem::ReadFile(const std::filesystem::path& pat
     return std::move(out).str();
 }
 
+std::optional<std::string> FileSystem::ReadFileHead(const std::filesystem::path& path,
+                                                    std::size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data(maxBytes + 1, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (in.bad()) return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
 bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
     static std::atomic<unsigned> counter{0};
+    if (WriteFault() && WriteFault()(path)) return false;
     std::error_code ec;
     std::filesystem::path dir = path.parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
@@ -65,5 +83,25 @@ bool FileSystem::WriteFileAtomic(const std::filesystem::path& path, std::string_
     }
     return true;
 }
+
+std::string FileSystem::CheckWritableFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    } else {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return "it cannot be made: " + ec.message();
+        if (!std::filesystem::is_directory(folder, ec)) return "it cannot be made";
+    }
+    const std::filesystem::path probe =
+        folder / (".kelvaro-probe-" + std::to_string(::getpid()));
+    if (!WriteFileAtomic(probe, "probe")) return "a file cannot be written in it";
+    std::filesystem::remove(probe, ec);
+    if (ec) return "a file written in it cannot be removed: " + ec.message();
+    return {};
+}
+
+void FileSystem::SetWriteFaultForTests(WriteFaultHook hook) { WriteFault() = std::move(hook); }
 
 }  // namespace platform

@@ -69,6 +69,10 @@ struct PackageDownloader::Run {
     }
 
     void Finish() {
+        // The last batch of the index: until it is written the download has not succeeded.
+        std::string indexError;
+        if (!store->FlushIndex(&indexError))
+            failures.push_back(DownloadFailure{"CacheIndex.json", false, indexError});
         DownloadResult result;
         // Jobs finish in any order; the list is reported in manifest order.
         for (const PackageEntry& e : files) {
@@ -76,6 +80,7 @@ struct PackageDownloader::Run {
                 if (f.location == e.location) result.failures.push_back(f);
             }
         }
+        if (!indexError.empty()) result.failures.push_back(failures.back());
         result.succeeded = result.failures.empty();
         completion.SetResult(std::move(result));
     }

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/assets/Resources.h"
+#include "platform/base/JsonValueText.h"
 
 namespace platform {
 namespace {
@@ -68,7 +69,7 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
         }
         if (!text("type", type)) return Fail(error, at + " has no type");
         auto parsed = ParsePackageAssetType(type);
-        if (!parsed) return Fail(error, at + " has the unknown type '" + type + "'");
+        if (!parsed) return Fail(error, at + " has the unknown type '" + JsonValueText::Cut(type) + "'");
         entry.type = *parsed;
         if (!text("file", entry.file) || entry.file.empty())
             return Fail(error, at + " has no file");
@@ -84,7 +85,8 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json,
         if (!IsHexDigest(entry.sha256)) return Fail(error, at + " has a malformed sha256");
         entry.key = KeyOf(entry.location, lowerCaseLocations);
         if (!keys.insert(entry.key).second) {
-            return Fail(error, "the location '" + entry.location + "' is listed twice");
+            return Fail(error, "the location '" + JsonValueText::Cut(entry.location) +
+                                   "' is listed twice");
         }
         if (!Resources::IsSafePath(entry.key)) {
             entry.problem = "its location would leave the cache folder";

@@ -32,6 +32,16 @@ PackageStore::PackageStore(fs::path shippedDir, fs::path cacheDir, bool lowerCas
       _lowerCaseLocations(lowerCaseLocations),
       _verifyLevel(verifyLevel) {}
 
+PackageStore::~PackageStore() {
+    std::string error;
+    if (!FlushIndex(&error)) Log::Warning("asset packages: " + error);
+}
+
+void PackageStore::SetClockForTests(Clock clock) {
+    std::lock_guard lock(_mutex);
+    _clock = std::move(clock);
+}
+
 fs::path PackageStore::IndexFile() const {
     return _cacheDir / kIndex;
 }
@@ -63,6 +73,7 @@ void PackageStore::Open(bool clearCacheWhenDirty) {
         }
     }
 
+    SweepTemporariesLocked();
     std::error_code ec;
     if (!fs::exists(IndexFile(), ec)) {
         SweepLocked();
@@ -120,6 +131,21 @@ void PackageStore::SweepLocked() {
         fs::remove(p, ec);
 }
 
+// Atomic writes name their temporary "<file>.tmp-<pid>-<n>"; one that is still there at Open was
+// left by a write that a kill cut short (Files/ is swept of everything unnamed anyway).
+void PackageStore::SweepTemporariesLocked() {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (auto it = fs::directory_iterator(_cacheDir, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(".tmp-") != std::string::npos && it->is_regular_file(ec))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
+}
+
 void PackageStore::AcceptManifest(PackageManifest manifest) {
     std::lock_guard lock(_mutex);
     bool changed = false;
@@ -171,24 +197,26 @@ bool PackageStore::Install(const PackageEntry& entry, std::string_view bytes, st
         *error = "the file could not be written to the cache";
         return false;
     }
-    std::optional<PackageEntry> previous;
-    if (auto it = _cached.find(entry.key); it != _cached.end()) previous = it->second;
     PackageEntry stored = entry;
     stored.file = fs::relative(file, _cacheDir / kFiles).generic_string();
     _cached[entry.key] = std::move(stored);
-    if (!SaveIndexLocked(error)) {
-        // The index on disk still names the old file (or none), so keep the old view too.
-        if (previous) {
-            _cached[entry.key] = *previous;
-        } else {
-            _cached.erase(entry.key);
-        }
-        return false;
-    }
+    // Until the index names the new file, the index on disk names the old one (or none), and
+    // that file is still there: a crash now leaves a sound cache.
+    // A batch grows with the index (a quarter of it, at least IndexBatchFiles), so the index
+    // bytes written while storing N files stay proportional to N, not to N squared.
+    if (_unsavedFiles++ == 0) _batchStart = _clock();
+    const std::size_t batch = std::max(IndexBatchFiles, _cached.size() / 4);
+    if (_unsavedFiles >= batch || _clock() - _batchStart >= IndexBatchTime)
+        return SaveIndexLocked(error);
     return true;
 }
 
-bool PackageStore::SaveIndexLocked(std::string* error) const {
+bool PackageStore::FlushIndex(std::string* error) {
+    std::lock_guard lock(_mutex);
+    return _unsavedFiles == 0 || SaveIndexLocked(error);
+}
+
+bool PackageStore::SaveIndexLocked(std::string* error) {
     PackageManifest index;
     for (const auto& [key, e] : _cached)
         index.entries.push_back(e);
@@ -198,6 +226,7 @@ bool PackageStore::SaveIndexLocked(std::string* error) const {
         *error = "the cache index could not be written";
         return false;
     }
+    _unsavedFiles = 0;
     return true;
 }
 

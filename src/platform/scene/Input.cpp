@@ -51,6 +51,8 @@ bool Input::GetKeyUp(KeyCode key) {
     return i >= 0 && State().up[i];
 }
 
+bool Input::AnyKeyDown() { return State().down.any(); }
+
 bool Input::GetMouseButton(int button) { return ValidButton(button) && GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonDown(int button) {
     return ValidButton(button) && GetKeyDown(MouseKey(button));

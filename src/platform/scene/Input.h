@@ -20,6 +20,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // True during the frame after any key or mouse button was pressed.
+    static bool AnyKeyDown();
     // Buttons 0 (left), 1 (right), 2 (middle), up to 6.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

@@ -24,12 +24,23 @@ constexpr int kMaxDepth = 64;
 
 struct Build {
     std::string templateName;
+    GameObject* root = nullptr;
     std::vector<std::pair<GameObject*, const nlohmann::json*>> nodes;  // pre-order
     std::vector<JsonFieldReader::PendingReference> pending;
 };
 
+// The node by its path from the instance's root ("Root/Body/Icon"), so a message names the one
+// node meant even where names repeat.
 std::string NodeWhere(const Build& b, const GameObject& node) {
-    return "template '" + b.templateName + "', node '" + node.Name() + "'";
+    std::string path = node.Name();
+    const GameObject* at = &node;
+    while (at != b.root) {
+        const Transform* parent = at->GetTransform().Parent();
+        if (parent == nullptr) break;
+        at = &parent->GetGameObject();
+        path = at->Name() + "/" + path;
+    }
+    return "template '" + b.templateName + "', node '" + path + "'";
 }
 
 void ApplyRect(RectTransform& rect, const nlohmann::json& r, const std::string& where) {
@@ -80,7 +91,10 @@ GameObject* CreateNodes(const nlohmann::json& j, GameObject* parent, int depth, 
     bool ui = j.contains("rect");
     GameObject* node = ui ? GameObject::CreateUI(name, parent) : GameObject::Create(name, parent);
     // The root stays inactive until the whole instance is built.
-    if (depth == 0) node->SetActive(false);
+    if (depth == 0) {
+        node->SetActive(false);
+        b.root = node;
+    }
     std::string where = NodeWhere(b, *node);
     Transform& t = node->GetTransform();
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -21,7 +21,8 @@
 // Instantiating builds the whole tree first, sets every field and resolves references, and only
 // then activates the root (when the template says it is active), so every component exists
 // before any of them wakes: hooks then run as for any node that becomes active (Behaviour.h).
-// Unknown component types, unknown keys and bad values are logged as warnings and skipped.
+// Unknown component types, unknown keys and bad values are logged as warnings, each naming the
+// template and the node by its path from the root ("Root/Body/Icon"), and skipped.
 #pragma once
 
 #include <memory>

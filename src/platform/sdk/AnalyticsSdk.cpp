@@ -1,7 +1,10 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
+#include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "platform/base/AppendLog.h"
 #include "platform/base/FileSystem.h"
@@ -33,6 +36,44 @@ AnalyticsState& State() {
 
 std::filesystem::path DeviceIdFile() { return Paths::DataDir() / "analytics_device_id"; }
 
+// A device id is a UUID in its text form: 36 characters, hex digits with dashes at 8, 13, 18
+// and 23. Anything else in the file (a torn write, a bad byte, megabytes of junk) is no id.
+constexpr std::size_t kDeviceIdMaxBytes = 64;
+
+bool IsUuidText(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stored id, or a new one kept in its place. True when the id is new.
+bool LoadOrMakeDeviceId(std::string& id) {
+    const std::filesystem::path file = DeviceIdFile();
+    std::error_code ec;
+    const bool present = std::filesystem::exists(file, ec);
+    auto stored = FileSystem::ReadFileHead(file, kDeviceIdMaxBytes);
+    if (stored && IsUuidText(*stored)) {
+        id = *stored;
+        return false;
+    }
+    if (present) {
+        Log::Warning("analytics: the device id in " + file.string() +
+                     " is not a UUID; a new one replaces it");
+    }
+    id = Guid::NewGuid().ToString();
+    if (!FileSystem::WriteFileAtomic(file, id)) {
+        Log::Warning("analytics: cannot keep the device id in " + file.string());
+    }
+    return true;
+}
+
 void Write(const std::string& name, const AnalyticsSdk::Properties* properties) {
     AnalyticsState& s = State();
     if (!s.started) return;
@@ -53,7 +94,11 @@ void Write(const std::string& name, const AnalyticsSdk::Properties* properties) 
         event["duration"] = Time::UnscaledTime() - timer->second;
         s.timers.erase(timer);
     }
-    if (!AppendLine(AnalyticsSdk::EventLogFile(), event.dump())) {
+    // A text that is not UTF-8 (a player's name from a damaged save) is written with replacement
+    // characters rather than throwing out of every event.
+    const std::string line =
+        event.dump(-1, ' ', false, AnalyticsSdk::Properties::error_handler_t::replace);
+    if (!AppendLine(AnalyticsSdk::EventLogFile(), line)) {
         Log::Warning("analytics: cannot append to " + AnalyticsSdk::EventLogFile().string());
     }
 }
@@ -70,16 +115,7 @@ void AnalyticsSdk::Start(const std::string& project, const std::string& serverUr
     AnalyticsState& s = State();
     if (s.started) return;
     s.project = project;
-    auto stored = FileSystem::ReadFile(DeviceIdFile());
-    if (stored && !stored->empty()) {
-        s.deviceId = *stored;
-    } else {
-        s.deviceId = Guid::NewGuid().ToString();
-        s.installNew = true;
-        if (!FileSystem::WriteFileAtomic(DeviceIdFile(), s.deviceId)) {
-            Log::Warning("analytics: cannot keep the device id in " + DeviceIdFile().string());
-        }
-    }
+    s.installNew = LoadOrMakeDeviceId(s.deviceId);
     s.distinctId = s.deviceId;
     s.started = true;
     FrameDriver::AddHook(FramePhase::Quit, [] { AnalyticsSdk::NotifyAppEnd(); });

@@ -57,6 +57,38 @@ TEST_F(StorageTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
     EXPECT_FALSE(FileSystem::WriteFileAtomic(_dir / "blocked", "x"));
 }
 
+// The data folder is checked before anything starts: each way it can be unusable has its reason,
+// and a usable folder is left as it was found (made when missing, no probe file left).
+TEST_F(StorageTest, AFolderThatCannotTakeFilesIsNamedWithItsReason) {
+    Write(_dir / "a-file", "x");
+    struct Case {
+        fs::path folder;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {_dir / "a-file", "it is not a folder"},
+        {_dir / "a-file" / "inside", "it cannot be made"},
+        {_dir / std::string(300, 'n'), "it cannot be made"},
+        {"/proc/kelvaro-data", "it cannot be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.string().substr(0, 120));
+        const std::string reason = FileSystem::CheckWritableFolder(c.folder);
+        EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
+    }
+
+    const fs::path fresh = _dir / "new" / "data";
+    EXPECT_EQ(FileSystem::CheckWritableFolder(fresh), "");
+    ASSERT_TRUE(fs::is_directory(fresh));
+    EXPECT_TRUE(fs::is_empty(fresh)) << "the probe is removed";
+
+    // A folder that exists but refuses writes (a full disk, a read-only mount), injected.
+    FileSystem::SetWriteFaultForTests([&](const fs::path& p) { return p.parent_path() == fresh; });
+    EXPECT_EQ(FileSystem::CheckWritableFolder(fresh), "a file cannot be written in it");
+    FileSystem::SetWriteFaultForTests(nullptr);
+    EXPECT_TRUE(fs::is_empty(fresh));
+}
+
 TEST_F(StorageTest, PreferencesKeepTheirKindAndSurviveAReopen) {
     fs::path file = _dir / "prefs.json";
     PlayerPrefs::Open(file);

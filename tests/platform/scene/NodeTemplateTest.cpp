@@ -161,7 +161,9 @@ TEST_F(NodeTemplateTest, BadDataIsReportedAndSkipped) {
     for (const char* expected :
          {"no component type 'Nonsense'", "\"fillAmount\" should be a number",
           "no sprite 'UI/Missing'", "no node 'Nowhere'", "no node field \"colour\"",
-          "rect field \"pivot\" should be [x, y]"}) {
+          "rect field \"pivot\" should be [x, y]",
+         // A node is named by its path from the root.
+         "template 'bad', node 'N/C': no node field \"colour\""}) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, expected)) << expected;
     }
 }
