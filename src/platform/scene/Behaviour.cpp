@@ -23,6 +23,11 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+// Reached only by a class that does not override the hook: that class is left out of the walk.
+void Behaviour::FixedUpdate() { Scene::HasNoHook(this, 1); }
+void Behaviour::Update() { Scene::HasNoHook(this, 2); }
+void Behaviour::LateUpdate() { Scene::HasNoHook(this, 3); }
+
 bool Behaviour::IsActiveAndEnabled() const { return _enabled && GetGameObject().ActiveInHierarchy(); }
 
 }  // namespace platform

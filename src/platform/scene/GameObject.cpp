@@ -13,9 +13,13 @@ namespace platform {
 GameObject::GameObject(std::string name, bool ui) : _name(std::move(name)) {
     std::unique_ptr<Component> t;
     if (ui) {
-        t = std::make_unique<RectTransform>();
+        auto rect = std::make_unique<RectTransform>();
+        _rect = rect.get();
+        t = std::move(rect);
+        t->_typeId = ComponentTypes::IdOf<RectTransform>();
     } else {
         t = std::make_unique<Transform>();
+        t->_typeId = ComponentTypes::IdOf<Transform>();
     }
     t->_gameObject = this;
     _components.push_back(std::move(t));
@@ -68,7 +72,9 @@ void GameObject::DestroyImmediate(GameObject* node) {
 void GameObject::SendDestroy() {
     _destroying = true;
     for (size_t i = 0; i < _components.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(_components[i].get())) Scene::Destroyed(b);
+        if (IsBehaviour(*_components[i])) {
+            Scene::Destroyed(static_cast<Behaviour*>(_components[i].get()));
+        }
     }
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->SendDestroy();
 }
@@ -120,8 +126,8 @@ void GameObject::RunActivityHooks(bool now) {
     if (_destroying) return;
     // Hooks may change activity again; re-check before each behaviour.
     for (size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
-        if (b == nullptr) continue;
+        if (!IsBehaviour(*_components[i])) continue;
+        auto* b = static_cast<Behaviour*>(_components[i].get());
         if (now) {
             if (!_activeInHierarchy) break;
             Scene::Awake(b);
@@ -136,10 +142,11 @@ void GameObject::RunActivityHooks(bool now) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->_typeId = ComponentTypes::IdOf(typeid(*raw));
     if (raw->NeedsRectTransform()) EnsureRectTransform();
     _components.push_back(std::move(component));
-    auto* b = dynamic_cast<Behaviour*>(raw);
-    if (b == nullptr || !_activeInHierarchy || IsDestroying()) return;
+    if (!IsBehaviour(*raw) || !_activeInHierarchy || IsDestroying()) return;
+    auto* b = static_cast<Behaviour*>(raw);
     Scene::Awake(b);
     if (b->_enabled && _activeInHierarchy && b->_gameObject == this) Scene::Activate(b);
 }
@@ -154,7 +161,7 @@ Component* GameObject::AddComponent(std::type_index type) {
 
 bool GameObject::DestroyComponent(Component* component) {
     if (component == nullptr || component == _components[0].get() ||
-        dynamic_cast<Behaviour*>(component) != nullptr || component->AsGraphic() != nullptr ||
+        IsBehaviour(*component) || component->AsGraphic() != nullptr ||
         component->AsLayoutElement() != nullptr || component->AsLayoutController() != nullptr) {
         return false;
     }
@@ -172,14 +179,16 @@ Component* GameObject::GetComponent(std::type_index type) const {
     return nullptr;
 }
 
-RectTransform* GameObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(_components[0].get());
+bool GameObject::IsBehaviour(const Component& c) {
+    return Is<Behaviour>(c, ComponentTypes::IdOf<Behaviour>());
 }
 
 RectTransform& GameObject::EnsureRectTransform() {
     if (RectTransform* r = GetRectTransform()) return *r;
     auto rect = std::make_unique<RectTransform>();
     rect->_gameObject = this;
+    rect->_typeId = ComponentTypes::IdOf<RectTransform>();
+    _rect = rect.get();
     rect->CopyPlacementFrom(GetTransform());
     RectTransform& ref = *rect;
     _components[0] = std::move(rect);

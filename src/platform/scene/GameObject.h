@@ -47,7 +47,7 @@ public:
 
     Transform& GetTransform() const { return *static_cast<Transform*>(_components[0].get()); }
     // The layout rectangle, or null on a node that has none.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return _rect; }
     GameObject* Parent() const { return _parent; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     GameObject* GetChild(int index) const;
@@ -67,10 +67,13 @@ public:
     // for the transform, a behaviour, a graphic or layout part, or a component of another node.
     bool DestroyComponent(Component* component);
 
+    // The first component, in component order, that is a T (its class or a class derived from
+    // it); by class numbers (ComponentTypes.h), not by casting every component.
     template <typename T>
     T* GetComponent() const {
+        const ComponentTypes::Id wanted = ComponentTypes::IdOf<T>();
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (Is<T>(*c, wanted)) return CastTo<T>(c.get());
         }
         return nullptr;
     }
@@ -90,8 +93,9 @@ public:
 
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
+        const ComponentTypes::Id wanted = ComponentTypes::IdOf<T>();
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (Is<T>(*c, wanted)) out.push_back(CastTo<T>(c.get()));
         }
     }
 
@@ -132,6 +136,26 @@ private:
     std::unique_ptr<GameObject> Detach();
     void SendDestroy();
 
+    template <typename T>
+    static bool Is(const Component& c, ComponentTypes::Id wanted) {
+        int known = ComponentTypes::Relation(c._typeId, wanted);
+        if (known >= 0) return known == 1;
+        bool isA = dynamic_cast<const T*>(&c) != nullptr;
+        ComponentTypes::Learn(c._typeId, wanted, isA);
+        return isA;
+    }
+    // Only a class that is not a component (an interface such as a pointer handler) or that has
+    // Component as a virtual base still needs the cast, and only once it is known to match.
+    template <typename T>
+    static T* CastTo(Component* c) {
+        if constexpr (requires { static_cast<T*>(c); }) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    static bool IsBehaviour(const Component& c);
+
     std::string _name;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
@@ -140,6 +164,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    RectTransform* _rect = nullptr;  // _components[0] when it is a layout rectangle
 };
 
 }  // namespace platform
