@@ -16,6 +16,7 @@
 #include "platform/packages/PackagedFiles.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
@@ -37,6 +38,7 @@ void ResetPlatformForTests() {
     AssetPackages::ResetForTests();
     PackagedFiles::ResetForTests();
     Scene::ResetForTests();
+    NodeChanges::ResetForTests();
     Audio::ResetForTests();
     FrameDriver::ResetForTests();
     Time::ResetForTests();

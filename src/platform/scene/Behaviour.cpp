@@ -1,6 +1,7 @@
 #include "platform/scene/Behaviour.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     GameObject& go = GetGameObject();
+    NodeChanges::Changed(go);
     if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
     if (enabled) {
         Scene::Activate(this);

@@ -46,6 +46,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class NodeChanges;
     friend class Scene;
     GameObject* _gameObject = nullptr;
     ComponentTypes::Id _typeId = 0;  // its own class's, set when it joins its node

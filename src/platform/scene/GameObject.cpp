@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/TypeFactory.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/NodeCloner.h"
 #include "platform/scene/Scene.h"
 
@@ -38,9 +39,11 @@ GameObject* GameObject::Make(std::string name, GameObject* parent, bool ui) {
         raw->_parent = parent;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(std::move(owned));
+        NodeChanges::Changed(*parent);
     } else {
         Scene::AddRoot(std::move(owned), -1);
     }
+    NodeChanges::Changed(*raw);
     return raw;
 }
 
@@ -65,6 +68,8 @@ void GameObject::Destroy(GameObject* node) {
 void GameObject::DestroyImmediate(GameObject* node) {
     if (node == nullptr || node->_destroying) return;
     node->SendDestroy();
+    // Its parent's layout and drawing lose it; the node's own marks go with it.
+    if (node->_parent != nullptr) NodeChanges::Changed(*node->_parent);
     std::unique_ptr<GameObject> owned = node->Detach();
     owned.reset();
 }
@@ -93,6 +98,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    NodeChanges::Changed(*this);
     UpdateActiveInHierarchy(_parent == nullptr || _parent->_activeInHierarchy);
 }
 
@@ -145,6 +151,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_typeId = ComponentTypes::IdOf(typeid(*raw));
     if (raw->NeedsRectTransform()) EnsureRectTransform();
     _components.push_back(std::move(component));
+    NodeChanges::Changed(*this);
     if (!IsBehaviour(*raw) || !_activeInHierarchy || IsDestroying()) return;
     auto* b = static_cast<Behaviour*>(raw);
     Scene::Awake(b);
@@ -169,6 +176,7 @@ bool GameObject::DestroyComponent(Component* component) {
                            [component](const auto& c) { return c.get() == component; });
     if (it == _components.end()) return false;
     _components.erase(it);
+    NodeChanges::Changed(*this);
     return true;
 }
 
@@ -192,6 +200,7 @@ RectTransform& GameObject::EnsureRectTransform() {
     rect->CopyPlacementFrom(GetTransform());
     RectTransform& ref = *rect;
     _components[0] = std::move(rect);
+    NodeChanges::Changed(*this);
     return ref;
 }
 
@@ -212,8 +221,13 @@ void GameObject::Reparent(GameObject* parent, int siblingIndex) {
             return;
         }
     }
+    GameObject* oldParent = _parent;
     std::unique_ptr<GameObject> owned = Detach();
     if (!owned) return;
+    if (oldParent != nullptr) NodeChanges::Changed(*oldParent);
+    if (parent != nullptr) NodeChanges::Changed(*parent);
+    NodeChanges::Changed(*this);
+    NodeChanges::HierarchyChanged();
     if (parent != nullptr) {
         auto& list = parent->_children;
         size_t at = (siblingIndex < 0 || static_cast<size_t>(siblingIndex) > list.size())

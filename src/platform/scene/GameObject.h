@@ -125,6 +125,7 @@ public:
 private:
     friend class Transform;
     friend class Scene;
+    friend class NodeChanges;
 
     GameObject(std::string name, bool ui);
     static GameObject* Make(std::string name, GameObject* parent, bool ui);
@@ -165,6 +166,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     RectTransform* _rect = nullptr;  // _components[0] when it is a layout rectangle
+    bool _layoutMarked = false;      // NodeChanges.h
+    bool _drawMarked = false;
 };
 
 }  // namespace platform
