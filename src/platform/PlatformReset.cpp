@@ -28,6 +28,7 @@
 #include "platform/tween/UIRuntime.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FontMetrics.h"
+#include "platform/ui/UIDrawList.h"
 
 namespace platform {
 
@@ -59,6 +60,7 @@ void ResetPlatformForTests() {
     EventSystem::ResetForTests();
     Screen::ResetForTests();
     FontMetrics::ResetForTests();
+    UIDrawList::ResetForTests();
     AssetCache::ResetForTests();
 }
 
