@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -141,8 +142,17 @@ private:
     static bool Is(const Component& c, ComponentTypes::Id wanted) {
         int known = ComponentTypes::Relation(c._typeId, wanted);
         if (known >= 0) return known == 1;
-        bool isA = dynamic_cast<const T*>(&c) != nullptr;
-        ComponentTypes::Learn(c._typeId, wanted, isA);
+        return Learn<T>(&c, wanted);
+    }
+    template <typename T>
+    static bool Learn(const Component* c, ComponentTypes::Id wanted) {
+        bool isA = false;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            isA = true;
+        } else {
+            isA = dynamic_cast<const T*>(c) != nullptr;
+        }
+        ComponentTypes::Learn(c->_typeId, wanted, isA);
         return isA;
     }
     // Only a class that is not a component (an interface such as a pointer handler) or that has
