@@ -1,10 +1,23 @@
 #include "platform/scene/ComponentTypes.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace platform {
+namespace {
+
+// Never destroyed: a hook run while the process exits may still name a class.
+std::unordered_map<std::type_index, ComponentTypes::Id>& Ids() {
+    static auto* ids = new std::unordered_map<std::type_index, ComponentTypes::Id>();
+    return *ids;
+}
+
+}  // namespace
 
 ComponentTypes::Id ComponentTypes::IdOf(const std::type_info& type) {
-    auto [it, added] = _ids.try_emplace(std::type_index(type), static_cast<Id>(_ids.size()));
-    if (added) Grow(_ids.size());
+    auto& ids = Ids();
+    auto [it, added] = ids.try_emplace(std::type_index(type), static_cast<Id>(ids.size()));
+    if (added) Grow(ids.size());
     return it->second;
 }
 

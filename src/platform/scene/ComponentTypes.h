@@ -11,9 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -42,7 +40,6 @@ private:
     // A square table, _stride x _stride, of Relation values; rows by own class.
     static inline std::vector<int8_t> _table;
     static inline std::size_t _stride = 0;
-    static inline std::unordered_map<std::type_index, Id> _ids;
 };
 
 }  // namespace platform
