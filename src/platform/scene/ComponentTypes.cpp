@@ -17,7 +17,8 @@ std::unordered_map<std::type_index, ComponentTypes::Id>& Ids() {
 ComponentTypes::Id ComponentTypes::IdOf(const std::type_info& type) {
     auto& ids = Ids();
     auto [it, added] = ids.try_emplace(std::type_index(type), static_cast<Id>(ids.size()));
-    if (added) Grow(ids.size());
+    if (added)
+        Grow(ids.size());
     return it->second;
 }
 
@@ -27,10 +28,12 @@ void ComponentTypes::Learn(Id own, Id wanted, bool isA) {
 }
 
 void ComponentTypes::Grow(size_t count) {
-    if (count <= _stride) return;
+    if (count <= _stride)
+        return;
     // Doubling keeps the re-layouts to a handful over a whole run.
     size_t stride = _stride == 0 ? 64 : _stride;
-    while (stride < count) stride *= 2;
+    while (stride < count)
+        stride *= 2;
     std::vector<int8_t> table(stride * stride, -1);
     for (size_t row = 0; row < _stride; ++row) {
         for (size_t col = 0; col < _stride; ++col) {

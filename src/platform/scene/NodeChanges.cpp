@@ -36,7 +36,8 @@ void TakeFrom(std::vector<WeakRef<GameObject>>& list, bool GameObject::*flag,
     out.clear();
     for (const WeakRef<GameObject>& ref : list) {
         GameObject* node = ref.Get();
-        if (node == nullptr) continue;
+        if (node == nullptr)
+            continue;
         node->*flag = false;
         out.push_back(node);
     }
@@ -46,14 +47,16 @@ void TakeFrom(std::vector<WeakRef<GameObject>>& list, bool GameObject::*flag,
 }  // namespace
 
 void NodeChanges::LayoutChanged(GameObject& node) {
-    if (node._layoutMarked) return;
+    if (node._layoutMarked)
+        return;
     node._layoutMarked = true;
     ChangeState& s = State();
     Push(s.layout, s.layoutPruneAt, node);
 }
 
 void NodeChanges::DrawChanged(GameObject& node) {
-    if (node._drawMarked) return;
+    if (node._drawMarked)
+        return;
     node._drawMarked = true;
     ChangeState& s = State();
     Push(s.draw, s.drawPruneAt, node);
@@ -65,18 +68,23 @@ void NodeChanges::Changed(GameObject& node) {
 }
 
 void NodeChanges::LayoutChanged(const Component& part) {
-    if (part._gameObject != nullptr) LayoutChanged(*part._gameObject);
+    if (part._gameObject != nullptr)
+        LayoutChanged(*part._gameObject);
 }
 
 void NodeChanges::DrawChanged(const Component& part) {
-    if (part._gameObject != nullptr) DrawChanged(*part._gameObject);
+    if (part._gameObject != nullptr)
+        DrawChanged(*part._gameObject);
 }
 
 void NodeChanges::Changed(const Component& part) {
-    if (part._gameObject != nullptr) Changed(*part._gameObject);
+    if (part._gameObject != nullptr)
+        Changed(*part._gameObject);
 }
 
-void NodeChanges::HierarchyChanged() { ++State().hierarchy; }
+void NodeChanges::HierarchyChanged() {
+    ++State().hierarchy;
+}
 
 void NodeChanges::TakeLayout(std::vector<GameObject*>& out) {
     TakeFrom(State().layout, &GameObject::_layoutMarked, out);
@@ -86,13 +94,16 @@ void NodeChanges::TakeDraw(std::vector<GameObject*>& out) {
     TakeFrom(State().draw, &GameObject::_drawMarked, out);
 }
 
-uint64_t NodeChanges::HierarchyGeneration() { return State().hierarchy; }
+uint64_t NodeChanges::HierarchyGeneration() {
+    return State().hierarchy;
+}
 
 void NodeChanges::ResetForTests() {
     ChangeState& s = State();
     for (auto* list : {&s.layout, &s.draw}) {
         for (const WeakRef<GameObject>& ref : *list) {
-            if (GameObject* node = ref.Get()) node->_layoutMarked = node->_drawMarked = false;
+            if (GameObject* node = ref.Get())
+                node->_layoutMarked = node->_drawMarked = false;
         }
         list->clear();
     }

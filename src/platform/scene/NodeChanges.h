@@ -35,7 +35,8 @@ public:
     // component's node (both marks).
     template <typename V>
     static void Write(const Component& part, V& field, V value) {
-        if (field == value) return;
+        if (field == value)
+            return;
         field = std::move(value);
         Changed(part);
     }

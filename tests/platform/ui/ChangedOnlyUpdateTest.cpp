@@ -60,6 +60,16 @@ protected:
                 }
             }
         }
+        // A bar stretched along the canvas's bottom edge, its cells sharing its width.
+        GameObject* bar = MakeStretched("Bar", canvas);
+        bar->GetRectTransform()->SetAnchorMax({1, 0});
+        bar->GetRectTransform()->SetSizeDelta({-40, 60});
+        bar->AddComponent<HorizontalLayoutGroup>()->SetChildControlWidth(true);
+        for (int c = 0; c < 3; ++c) {
+            auto* cell =
+                GameObject::CreateUI("B" + std::to_string(c), bar)->AddComponent<LayoutElement>();
+            cell->SetFlexibleWidth(static_cast<float>(c + 1));
+        }
         return canvas;
     }
 
@@ -103,23 +113,39 @@ TEST_F(ChangedOnlyUpdateTest, LayingOutWhatChangedEndsWhereAFullPassEveryFrameEn
              GameObject* cell = GameObject::CreateUI("C4", c.Find("P1/R1"));
              cell->AddComponent<LayoutElement>()->SetPreferredHeight(40);
          }},
-        {"a cell destroyed", [](GameObject& c) { GameObject::DestroyImmediate(c.Find("P2/R0/C1")); }},
+        {"a cell destroyed",
+         [](GameObject& c) { GameObject::DestroyImmediate(c.Find("P2/R0/C1")); }},
         {"a row moved to another panel",
          [](GameObject& c) {
              c.Find("P0/R2")->GetTransform().SetParent(&c.Find("P1")->GetTransform(), false);
          }},
-        {"rows reordered", [](GameObject& c) { c.Find("P1/R0")->GetTransform().SetAsLastSibling(); }},
+        {"rows reordered",
+         [](GameObject& c) { c.Find("P1/R0")->GetTransform().SetAsLastSibling(); }},
         {"a group disabled",
-         [](GameObject& c) { c.Find("P2")->GetComponent<VerticalLayoutGroup>()->SetEnabled(false); }},
+         [](GameObject& c) {
+             c.Find("P2")->GetComponent<VerticalLayoutGroup>()->SetEnabled(false);
+         }},
         {"a group enabled again",
-         [](GameObject& c) { c.Find("P2")->GetComponent<VerticalLayoutGroup>()->SetEnabled(true); }},
+         [](GameObject& c) {
+             c.Find("P2")->GetComponent<VerticalLayoutGroup>()->SetEnabled(true);
+         }},
         {"more padding",
-         [](GameObject& c) { c.Find("P0")->GetComponent<VerticalLayoutGroup>()->SetPadding({5, 5, 9, 9}); }},
-        {"a panel resized by hand", [](GameObject& c) { c.Find("P1")->GetRectTransform()->SetSizeDelta({200, 10}); }},
+         [](GameObject& c) {
+             c.Find("P0")->GetComponent<VerticalLayoutGroup>()->SetPadding({5, 5, 9, 9});
+         }},
+        {"a panel resized by hand",
+         [](GameObject& c) {
+             c.Find("P1")->GetRectTransform()->SetSizeDelta({200, 10});
+         }},
         {"a fitter let go",
          [](GameObject& c) {
              c.Find("P2")->GetComponent<ContentSizeFitter>()->SetVerticalFit(
                  ContentSizeFitter::FitMode::Unconstrained);
+         }},
+        {"the screen resized", [](GameObject&) { Screen::SetSize(720, 1280); }},
+        {"a bar cell grown",
+         [](GameObject& c) {
+             c.Find("Bar/B0")->GetComponent<LayoutElement>()->SetFlexibleWidth(4);
          }},
         {"nothing", [](GameObject&) {}},
     };
