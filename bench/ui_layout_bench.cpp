@@ -30,7 +30,9 @@
 
 // The counting operator new below hands out malloc's memory and its delete frees it; GCC sees
 // free() meet new and warns across the inlined pair.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 std::atomic<long> gAllocations{0};
 
