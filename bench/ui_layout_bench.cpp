@@ -1,8 +1,12 @@
 // Layout passes, the drawing list and hit-testing over a UI tree of about 2,000 nodes: a canvas
 // with 20 panels (vertical groups fitted to their rows), 10 rows each (horizontal groups) and 9
-// cells per row, alternating images and labels.
+// cells per row, alternating images and labels. The steady-frame cases run whole headless
+// frames through the frame driver; "allocations" counts calls of operator new per frame.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/UIRuntime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -18,9 +23,26 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+
+// The counting operator new below hands out malloc's memory and its delete frees it; GCC sees
+// free() meet new and warns across the inlined pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+std::atomic<long> gAllocations{0};
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,13 +99,68 @@ int BuildTree() {
     return nodes;
 }
 
+constexpr float kFrame = 1.0f / 60.0f;
+
+RectTransform& CanvasRect() { return *Scene::Roots().front()->GetRectTransform(); }
+
+// The full pass: the whole tree marked (its root canvas), then the canvas update.
 void BM_LayoutAndCanvasUpdate(benchmark::State& state) {
     int nodes = BuildTree();
-    for (auto _ : state) Canvas::ForceUpdateCanvases();
+    for (auto _ : state) {
+        LayoutRebuilder::MarkLayoutForRebuild(CanvasRect());
+        Canvas::ForceUpdateCanvases();
+    }
     state.counters["nodes"] = nodes;
     ResetPlatformForTests();
 }
 BENCHMARK(BM_LayoutAndCanvasUpdate);
+
+void Settle() {
+    for (int i = 0; i < 4; ++i) FrameDriver::Step(kFrame);
+}
+
+void BM_SteadyFrameUnchanged(benchmark::State& state) {
+    int nodes = BuildTree();
+    Settle();
+    long before = gAllocations.load();
+    for (auto _ : state) FrameDriver::Step(kFrame);
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["nodes"] = nodes;
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_SteadyFrameUnchanged);
+
+void BM_SteadyFrameOneText(benchmark::State& state) {
+    int nodes = BuildTree();
+    Settle();
+    Text* label = Scene::Roots().front()->Find("Panel7/Row/3")->GetComponent<Text>();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        label->SetText(flip ? "攻击力" : "攻击");
+        FrameDriver::Step(kFrame);
+    }
+    state.counters["nodes"] = nodes;
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_SteadyFrameOneText);
+
+void BM_GetComponentCanvas(benchmark::State& state) {
+    ResetPlatformForTests();
+    RegisterPlatformTypes();
+    GameObject* node = GameObject::CreateUI("Node");
+    node->AddComponent<Image>();
+    node->AddComponent<LayoutElement>();
+    node->AddComponent<VerticalLayoutGroup>();
+    node->AddComponent<Canvas>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(node);
+        benchmark::DoNotOptimize(node->GetComponent<Canvas>());
+    }
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_GetComponentCanvas);
 
 void BM_DrawList(benchmark::State& state) {
     int nodes = BuildTree();
@@ -112,6 +189,21 @@ void BM_HitTest(benchmark::State& state) {
     ResetPlatformForTests();
 }
 BENCHMARK(BM_HitTest);
+
+void BM_HitTestAllNodes(benchmark::State& state) {
+    int nodes = BuildTree();
+    std::vector<RaycastResult> results;
+    float x = 0;
+    for (auto _ : state) {
+        results.clear();
+        x = x > 1000 ? 0 : x + 37;
+        EventSystem::RaycastEveryTarget({40 + x, 200 + x}, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.counters["nodes"] = nodes;
+    ResetPlatformForTests();
+}
+BENCHMARK(BM_HitTestAllNodes);
 
 void BM_TapThroughTheEventSystem(benchmark::State& state) {
     int nodes = BuildTree();

@@ -20,6 +20,7 @@
 #include "platform/packages/PackagedFiles.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
@@ -34,6 +35,7 @@
 #include "platform/tween/UIRuntime.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FontMetrics.h"
+#include "platform/ui/UIDrawList.h"
 
 namespace platform {
 
@@ -47,6 +49,7 @@ void ResetPlatformForTests() {
     // After the scene: views bound to an inventory leave its event lists as they go.
     InventoryRegistry::ResetForTests();
     ItemView::ResetForTests();
+    NodeChanges::ResetForTests();
     Audio::ResetForTests();
     FrameDriver::ResetForTests();
     Time::ResetForTests();
@@ -67,6 +70,7 @@ void ResetPlatformForTests() {
     EventSystem::ResetForTests();
     Screen::ResetForTests();
     FontMetrics::ResetForTests();
+    UIDrawList::ResetForTests();
     AssetCache::ResetForTests();
     Physics2D::ResetForTests();
     TimeScaleService::ResetForTests();

@@ -1,6 +1,7 @@
 #include "platform/scene/Behaviour.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     GameObject& go = GetGameObject();
+    NodeChanges::Changed(go);
     if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
     if (enabled) {
         Scene::Activate(this);
@@ -22,6 +24,11 @@ void Behaviour::SetEnabled(bool enabled) {
         Scene::Deactivate(this);
     }
 }
+
+// Reached only by a class that does not override the hook: that class is left out of the walk.
+void Behaviour::FixedUpdate() { Scene::HasNoHook(this, 1); }
+void Behaviour::Update() { Scene::HasNoHook(this, 2); }
+void Behaviour::LateUpdate() { Scene::HasNoHook(this, 3); }
 
 bool Behaviour::IsActiveAndEnabled() const { return _enabled && GetGameObject().ActiveInHierarchy(); }
 

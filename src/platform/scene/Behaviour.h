@@ -16,6 +16,11 @@
 // A node made from a template or copied from a live node wakes only once it is complete: every
 // component of it exists, with its fields set, before the first Awake (NodeTemplate.h).
 // A hook that throws is logged; the other behaviours still run.
+//
+// The frame walks only the behaviours whose class overrides FixedUpdate, Update or LateUpdate:
+// the empty hooks here tell the scene, the first time one runs, that the class has nothing to
+// do in that phase (Scene.h). So an override never calls these three of Behaviour itself (they
+// do nothing); calling an intermediate class's own override is fine.
 #pragma once
 
 #include <cstddef>
@@ -38,9 +43,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -55,7 +60,10 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _live = false;  // in the scene's list of enabled, active behaviours
-    size_t _slot = 0;
+    // Places in the scene's rosters: the live list, then the FixedUpdate, Update and LateUpdate
+    // walks; kNotListed where it is not in one.
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    size_t _slots[4] = {kNotListed, kNotListed, kNotListed, kNotListed};
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // in VisitFields (FieldVisitor.h) and is registered in TypeFactory<Component> by its type name.
 #pragma once
 
+#include "platform/scene/ComponentTypes.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -45,7 +46,10 @@ protected:
 
 private:
     friend class GameObject;
+    friend class NodeChanges;
+    friend class Scene;
     GameObject* _gameObject = nullptr;
+    ComponentTypes::Id _typeId = 0;  // its own class's, set when it joins its node
 };
 
 }  // namespace platform

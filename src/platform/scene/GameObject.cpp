@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/TypeFactory.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/NodeCloner.h"
 #include "platform/scene/Scene.h"
 
@@ -13,9 +14,13 @@ namespace platform {
 GameObject::GameObject(std::string name, bool ui) : _name(std::move(name)) {
     std::unique_ptr<Component> t;
     if (ui) {
-        t = std::make_unique<RectTransform>();
+        auto rect = std::make_unique<RectTransform>();
+        _rect = rect.get();
+        t = std::move(rect);
+        t->_typeId = ComponentTypes::IdOf<RectTransform>();
     } else {
         t = std::make_unique<Transform>();
+        t->_typeId = ComponentTypes::IdOf<Transform>();
     }
     t->_gameObject = this;
     _components.push_back(std::move(t));
@@ -34,9 +39,11 @@ GameObject* GameObject::Make(std::string name, GameObject* parent, bool ui) {
         raw->_parent = parent;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(std::move(owned));
+        NodeChanges::Changed(*parent);
     } else {
         Scene::AddRoot(std::move(owned), -1);
     }
+    NodeChanges::Changed(*raw);
     return raw;
 }
 
@@ -61,6 +68,8 @@ void GameObject::Destroy(GameObject* node) {
 void GameObject::DestroyImmediate(GameObject* node) {
     if (node == nullptr || node->_destroying) return;
     node->SendDestroy();
+    // Its parent's layout and drawing lose it; the node's own marks go with it.
+    if (node->_parent != nullptr) NodeChanges::Changed(*node->_parent);
     std::unique_ptr<GameObject> owned = node->Detach();
     owned.reset();
 }
@@ -68,7 +77,9 @@ void GameObject::DestroyImmediate(GameObject* node) {
 void GameObject::SendDestroy() {
     _destroying = true;
     for (size_t i = 0; i < _components.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(_components[i].get())) Scene::Destroyed(b);
+        if (IsBehaviour(*_components[i])) {
+            Scene::Destroyed(static_cast<Behaviour*>(_components[i].get()));
+        }
     }
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->SendDestroy();
 }
@@ -87,6 +98,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    NodeChanges::Changed(*this);
     UpdateActiveInHierarchy(_parent == nullptr || _parent->_activeInHierarchy);
 }
 
@@ -120,8 +132,8 @@ void GameObject::RunActivityHooks(bool now) {
     if (_destroying) return;
     // Hooks may change activity again; re-check before each behaviour.
     for (size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
-        if (b == nullptr) continue;
+        if (!IsBehaviour(*_components[i])) continue;
+        auto* b = static_cast<Behaviour*>(_components[i].get());
         if (now) {
             if (!_activeInHierarchy) break;
             Scene::Awake(b);
@@ -136,10 +148,12 @@ void GameObject::RunActivityHooks(bool now) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->_typeId = ComponentTypes::IdOf(typeid(*raw));
     if (raw->NeedsRectTransform()) EnsureRectTransform();
     _components.push_back(std::move(component));
-    auto* b = dynamic_cast<Behaviour*>(raw);
-    if (b == nullptr || !_activeInHierarchy || IsDestroying()) return;
+    NodeChanges::Changed(*this);
+    if (!IsBehaviour(*raw) || !_activeInHierarchy || IsDestroying()) return;
+    auto* b = static_cast<Behaviour*>(raw);
     Scene::Awake(b);
     if (b->_enabled && _activeInHierarchy && b->_gameObject == this) Scene::Activate(b);
 }
@@ -154,7 +168,7 @@ Component* GameObject::AddComponent(std::type_index type) {
 
 bool GameObject::DestroyComponent(Component* component) {
     if (component == nullptr || component == _components[0].get() ||
-        dynamic_cast<Behaviour*>(component) != nullptr || component->AsGraphic() != nullptr ||
+        IsBehaviour(*component) || component->AsGraphic() != nullptr ||
         component->AsLayoutElement() != nullptr || component->AsLayoutController() != nullptr) {
         return false;
     }
@@ -162,6 +176,7 @@ bool GameObject::DestroyComponent(Component* component) {
                            [component](const auto& c) { return c.get() == component; });
     if (it == _components.end()) return false;
     _components.erase(it);
+    NodeChanges::Changed(*this);
     return true;
 }
 
@@ -172,17 +187,20 @@ Component* GameObject::GetComponent(std::type_index type) const {
     return nullptr;
 }
 
-RectTransform* GameObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(_components[0].get());
+bool GameObject::IsBehaviour(const Component& c) {
+    return Is<Behaviour>(c, ComponentTypes::IdOf<Behaviour>());
 }
 
 RectTransform& GameObject::EnsureRectTransform() {
     if (RectTransform* r = GetRectTransform()) return *r;
     auto rect = std::make_unique<RectTransform>();
     rect->_gameObject = this;
+    rect->_typeId = ComponentTypes::IdOf<RectTransform>();
+    _rect = rect.get();
     rect->CopyPlacementFrom(GetTransform());
     RectTransform& ref = *rect;
     _components[0] = std::move(rect);
+    NodeChanges::Changed(*this);
     return ref;
 }
 
@@ -203,8 +221,13 @@ void GameObject::Reparent(GameObject* parent, int siblingIndex) {
             return;
         }
     }
+    GameObject* oldParent = _parent;
     std::unique_ptr<GameObject> owned = Detach();
     if (!owned) return;
+    if (oldParent != nullptr) NodeChanges::Changed(*oldParent);
+    if (parent != nullptr) NodeChanges::Changed(*parent);
+    NodeChanges::Changed(*this);
+    NodeChanges::HierarchyChanged();
     if (parent != nullptr) {
         auto& list = parent->_children;
         size_t at = (siblingIndex < 0 || static_cast<size_t>(siblingIndex) > list.size())

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
 
     Transform& GetTransform() const { return *static_cast<Transform*>(_components[0].get()); }
     // The layout rectangle, or null on a node that has none.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return _rect; }
     GameObject* Parent() const { return _parent; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     GameObject* GetChild(int index) const;
@@ -67,10 +68,13 @@ public:
     // for the transform, a behaviour, a graphic or layout part, or a component of another node.
     bool DestroyComponent(Component* component);
 
+    // The first component, in component order, that is a T (its class or a class derived from
+    // it); by class numbers (ComponentTypes.h), not by casting every component.
     template <typename T>
     T* GetComponent() const {
+        const ComponentTypes::Id wanted = ComponentTypes::IdOf<T>();
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (Is<T>(*c, wanted)) return CastTo<T>(c.get());
         }
         return nullptr;
     }
@@ -90,8 +94,9 @@ public:
 
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
+        const ComponentTypes::Id wanted = ComponentTypes::IdOf<T>();
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (Is<T>(*c, wanted)) out.push_back(CastTo<T>(c.get()));
         }
     }
 
@@ -121,6 +126,7 @@ public:
 private:
     friend class Transform;
     friend class Scene;
+    friend class NodeChanges;
 
     GameObject(std::string name, bool ui);
     static GameObject* Make(std::string name, GameObject* parent, bool ui);
@@ -132,6 +138,35 @@ private:
     std::unique_ptr<GameObject> Detach();
     void SendDestroy();
 
+    template <typename T>
+    static bool Is(const Component& c, ComponentTypes::Id wanted) {
+        int known = ComponentTypes::Relation(c._typeId, wanted);
+        if (known >= 0) return known == 1;
+        return Learn<T>(&c, wanted);
+    }
+    template <typename T>
+    static bool Learn(const Component* c, ComponentTypes::Id wanted) {
+        bool isA = false;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            isA = true;
+        } else {
+            isA = dynamic_cast<const T*>(c) != nullptr;
+        }
+        ComponentTypes::Learn(c->_typeId, wanted, isA);
+        return isA;
+    }
+    // Only a class that is not a component (an interface such as a pointer handler) or that has
+    // Component as a virtual base still needs the cast, and only once it is known to match.
+    template <typename T>
+    static T* CastTo(Component* c) {
+        if constexpr (requires { static_cast<T*>(c); }) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    static bool IsBehaviour(const Component& c);
+
     std::string _name;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
@@ -140,6 +175,9 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    RectTransform* _rect = nullptr;  // _components[0] when it is a layout rectangle
+    bool _layoutMarked = false;      // NodeChanges.h
+    bool _drawMarked = false;
 };
 
 }  // namespace platform

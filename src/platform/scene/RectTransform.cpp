@@ -1,6 +1,7 @@
 #include "platform/scene/RectTransform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeChanges.h"
 
 namespace platform {
 namespace {
@@ -9,13 +10,15 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
+void RectTransform::RectChanged() { NodeChanges::Changed(GetGameObject()); }
+
 Vector3 RectTransform::AnchoredPosition3D() const {
     return {_anchoredPosition.x, _anchoredPosition.y, _z};
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    _anchoredPosition = v.XY();
-    _z = v.z;
+    Write(_anchoredPosition, v.XY());
+    Write(_z, v.z);
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -28,14 +31,14 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
-    _sizeDelta -= offset;
-    _anchoredPosition += Vector2::Scale(offset, Vector2::One() - _pivot);
+    Write(_sizeDelta, _sizeDelta - offset);
+    Write(_anchoredPosition, _anchoredPosition + Vector2::Scale(offset, Vector2::One() - _pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
-    _sizeDelta += offset;
-    _anchoredPosition += Vector2::Scale(offset, _pivot);
+    Write(_sizeDelta, _sizeDelta + offset);
+    Write(_anchoredPosition, _anchoredPosition + Vector2::Scale(offset, _pivot));
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -73,8 +76,8 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    _anchoredPosition = p.XY() - AnchorReferenceIn(ParentRectOrEmpty());
-    _z = p.z;
+    Write(_anchoredPosition, p.XY() - AnchorReferenceIn(ParentRectOrEmpty()));
+    Write(_z, p.z);
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
@@ -89,11 +92,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     if (RectTransform* p = ParentRect()) parentSize = p->GetRect().Size();
     float stretch = i == 0 ? (_anchorMax.x - _anchorMin.x) * parentSize.x
                            : (_anchorMax.y - _anchorMin.y) * parentSize.y;
+    Vector2 sizeDelta = _sizeDelta;
     if (i == 0) {
-        _sizeDelta.x = size - stretch;
+        sizeDelta.x = size - stretch;
     } else {
-        _sizeDelta.y = size - stretch;
+        sizeDelta.y = size - stretch;
     }
+    Write(_sizeDelta, sizeDelta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -102,15 +107,21 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     float anchor = fromEnd ? 1.0f : 0.0f;
     float pivot = vertical ? _pivot.y : _pivot.x;
     float position = fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    Vector2 anchorMin = _anchorMin, anchorMax = _anchorMax;
+    Vector2 sizeDelta = _sizeDelta, anchoredPosition = _anchoredPosition;
     if (vertical) {
-        _anchorMin.y = _anchorMax.y = anchor;
-        _sizeDelta.y = size;
-        _anchoredPosition.y = position;
+        anchorMin.y = anchorMax.y = anchor;
+        sizeDelta.y = size;
+        anchoredPosition.y = position;
     } else {
-        _anchorMin.x = _anchorMax.x = anchor;
-        _sizeDelta.x = size;
-        _anchoredPosition.x = position;
+        anchorMin.x = anchorMax.x = anchor;
+        sizeDelta.x = size;
+        anchoredPosition.x = position;
     }
+    Write(_anchorMin, anchorMin);
+    Write(_anchorMax, anchorMax);
+    Write(_sizeDelta, sizeDelta);
+    Write(_anchoredPosition, anchoredPosition);
 }
 
 }  // namespace platform

@@ -17,7 +17,8 @@
 //   offsetMax = anchoredPosition + sizeDelta * (1 - pivot).
 //
 // Everything is computed on demand from the parent chain, so a read is always current; layout
-// groups and fitters (LayoutRebuilder.h) write these same fields when they run.
+// groups and fitters (LayoutRebuilder.h) write these same fields when they run. A write that
+// changes a value marks the node's layout and drawing changed (NodeChanges.h).
 #pragma once
 
 #include <array>
@@ -34,17 +35,17 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
+    void SetAnchorMin(Vector2 v) { Write(_anchorMin, v); }
     Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMax(Vector2 v) { Write(_anchorMax, v); }
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) { Write(_anchoredPosition, v); }
     Vector3 AnchoredPosition3D() const;
     void SetAnchoredPosition3D(Vector3 v);
     Vector2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { Write(_sizeDelta, v); }
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 v) { _pivot = v; }
+    void SetPivot(Vector2 v) { Write(_pivot, v); }
 
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 v);
@@ -73,6 +74,15 @@ public:
 
 private:
     Rect ParentRectOrEmpty() const;
+    // Every write of the rectangle goes through here: a real change marks the node's layout and
+    // drawing changed (NodeChanges.h); writing the value it already has costs nothing later.
+    template <typename V>
+    void Write(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        RectChanged();
+    }
+    void RectChanged();
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -12,10 +12,18 @@
 namespace platform {
 namespace {
 
+// The live list (0) and the walks of FixedUpdate (1), Update (2) and LateUpdate (3).
+constexpr int kLive = 0;
+constexpr int kRosters = 4;
+
+struct Roster {
+    std::vector<Behaviour*> items;  // null where a behaviour left during a walk
+    size_t holes = 0;
+};
+
 struct SceneState {
     std::vector<std::unique_ptr<GameObject>> roots;
-    std::vector<Behaviour*> live;  // null where a behaviour left during a walk
-    size_t holes = 0;
+    Roster rosters[kRosters];
     int walking = 0;
     std::vector<WeakRef<Behaviour>> pendingStart;
     std::vector<WeakRef<GameObject>> destroyQueue;
@@ -28,6 +36,13 @@ struct SceneState {
 SceneState& State() {
     static SceneState state;
     return state;
+}
+
+// By class number: bit r is set once the class is known not to override roster r's hook. A fact
+// about classes, so the test reset keeps it.
+std::vector<uint8_t>& ClassesWithoutHook() {
+    static std::vector<uint8_t> bits;
+    return bits;
 }
 
 template <typename F>
@@ -45,24 +60,42 @@ void Guarded(Behaviour* b, const char* hook, F&& call) {
 
 void Scene::Compact() {
     SceneState& s = State();
-    if (s.walking > 0 || s.holes == 0) return;
-    std::erase(s.live, nullptr);
-    s.holes = 0;
-    for (size_t i = 0; i < s.live.size(); ++i) s.live[i]->_slot = i;
+    if (s.walking > 0) return;
+    for (int r = 0; r < kRosters; ++r) {
+        Roster& roster = s.rosters[r];
+        if (roster.holes == 0) continue;
+        std::erase(roster.items, nullptr);
+        roster.holes = 0;
+        for (size_t i = 0; i < roster.items.size(); ++i) roster.items[i]->_slots[r] = i;
+    }
 }
 
-// Calls fn on every behaviour that was live when the walk began and still is, in order.
-// fn never throws (hooks are guarded), so the walk always ends here.
+// Calls fn on every behaviour of the roster that was in it when the walk began and still is, in
+// order. fn never throws (hooks are guarded), so the walk always ends here.
 template <typename F>
-void Scene::Walk(F&& fn) {
+void Scene::Walk(int roster, F&& fn) {
     SceneState& s = State();
     ++s.walking;
-    size_t count = s.live.size();
+    std::vector<Behaviour*>& items = s.rosters[roster].items;
+    size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = s.live[i];
+        Behaviour* b = items[i];
         if (b != nullptr) fn(b);
     }
     --s.walking;
+    Compact();
+}
+
+void Scene::HasNoHook(Behaviour* b, int roster) {
+    std::vector<uint8_t>& classes = ClassesWithoutHook();
+    if (b->_typeId >= classes.size()) classes.resize(b->_typeId + 1, 0);
+    classes[b->_typeId] |= static_cast<uint8_t>(1u << roster);
+    size_t& slot = b->_slots[roster];
+    if (slot == Behaviour::kNotListed) return;
+    SceneState& s = State();
+    s.rosters[roster].items[slot] = nullptr;
+    ++s.rosters[roster].holes;
+    slot = Behaviour::kNotListed;
     Compact();
 }
 
@@ -137,8 +170,13 @@ void Scene::Activate(Behaviour* b) {
     if (b->_live) return;
     SceneState& s = State();
     b->_live = true;
-    b->_slot = s.live.size();
-    s.live.push_back(b);
+    const std::vector<uint8_t>& classes = ClassesWithoutHook();
+    uint8_t without = b->_typeId < classes.size() ? classes[b->_typeId] : 0;
+    for (int r = 0; r < kRosters; ++r) {
+        if (r != kLive && (without & (1u << r)) != 0) continue;
+        b->_slots[r] = s.rosters[r].items.size();
+        s.rosters[r].items.push_back(b);
+    }
     if (!b->_started) s.pendingStart.emplace_back(b);
     Guarded(b, "OnEnable", [b] { b->OnEnable(); });
 }
@@ -146,8 +184,13 @@ void Scene::Activate(Behaviour* b) {
 void Scene::Deactivate(Behaviour* b, bool callHook) {
     if (!b->_live) return;
     SceneState& s = State();
-    s.live[b->_slot] = nullptr;
-    ++s.holes;
+    for (int r = 0; r < kRosters; ++r) {
+        size_t& slot = b->_slots[r];
+        if (slot == Behaviour::kNotListed) continue;
+        s.rosters[r].items[slot] = nullptr;
+        ++s.rosters[r].holes;
+        slot = Behaviour::kNotListed;
+    }
     b->_live = false;
     Compact();
     if (callHook) Guarded(b, "OnDisable", [b] { b->OnDisable(); });
@@ -171,35 +214,35 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    Walk([](Behaviour* b) {
+    Walk(1, [](Behaviour* b) {
         if (b->_started) Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); });
     });
 }
 
 void Scene::RunUpdate() {
-    Walk([](Behaviour* b) {
+    Walk(2, [](Behaviour* b) {
         if (b->_started) Guarded(b, "Update", [b] { b->Update(); });
     });
 }
 
 void Scene::RunLateUpdate() {
-    Walk([](Behaviour* b) {
+    Walk(3, [](Behaviour* b) {
         if (b->_started) Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     });
 }
 
 void Scene::SendQuit() {
-    Walk([](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+    Walk(kLive, [](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
 }
 
 void Scene::SendPause(bool paused) {
-    Walk([paused](Behaviour* b) {
+    Walk(kLive, [paused](Behaviour* b) {
         Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     });
 }
 
 void Scene::SendFocus(bool focused) {
-    Walk([focused](Behaviour* b) {
+    Walk(kLive, [focused](Behaviour* b) {
         Guarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
     });
 }
@@ -214,7 +257,10 @@ void Scene::EndOfFrame() {
     Compact();
 }
 
-size_t Scene::LiveBehaviourCount() { return State().live.size() - State().holes; }
+size_t Scene::LiveBehaviourCount() {
+    const Roster& live = State().rosters[kLive];
+    return live.items.size() - live.holes;
+}
 
 void Scene::DestroyAll() {
     SceneState& s = State();
@@ -224,8 +270,7 @@ void Scene::DestroyAll() {
 void Scene::ResetForTests() {
     DestroyAll();
     SceneState& s = State();
-    s.live.clear();
-    s.holes = 0;
+    for (Roster& roster : s.rosters) roster = Roster{};
     s.walking = 0;
     s.pendingStart.clear();
     s.destroyQueue.clear();

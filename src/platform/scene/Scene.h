@@ -1,6 +1,11 @@
 // The scene: its root nodes, and the list of live behaviours (enabled, on active nodes) that the
 // frame driver calls each frame.
 //
+// Each frame phase walks its own list, in the live list's order, holding only the behaviours
+// whose class overrides that phase's hook: a frame costs what the behaviours do, not how many
+// sit on the nodes. A class is known not to override a hook once Behaviour's empty one ran for
+// it (Behaviour.h); from then on no behaviour of that class joins that walk.
+//
 // Main thread only. Node destruction requested during a frame happens in EndOfFrame.
 #pragma once
 
@@ -62,7 +67,8 @@ private:
     static void Destroyed(Behaviour* b);
     static void Compact();
     template <typename F>
-    static void Walk(F&& fn);
+    static void Walk(int roster, F&& fn);
+    static void HasNoHook(Behaviour* b, int roster);
 };
 
 }  // namespace platform

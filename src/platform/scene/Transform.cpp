@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -21,6 +22,26 @@ Transform& Component::GetTransform() const { return _gameObject->GetTransform();
 
 bool Component::IsActiveAndEnabled() const { return _gameObject->ActiveInHierarchy(); }
 
+void Transform::PlacementChanged() { NodeChanges::DrawChanged(GetGameObject()); }
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (_localPosition == p) return;
+    _localPosition = p;
+    PlacementChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    if (_localRotation == q) return;
+    _localRotation = q;
+    PlacementChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (_localScale == s) return;
+    _localScale = s;
+    PlacementChanged();
+}
+
 Vector3 Transform::Position() const {
     Transform* p = Parent();
     Vector3 local = LocalPosition();
@@ -33,7 +54,7 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 void Transform::Rotate(Vector3 localAxis, float degrees) {
-    _localRotation = _localRotation * Quaternion::AngleAxis(degrees, localAxis);
+    SetLocalRotation(_localRotation * Quaternion::AngleAxis(degrees, localAxis));
 }
 
 Quaternion Transform::Rotation() const {
@@ -43,7 +64,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = Parent();
-    _localRotation = p ? p->Rotation().Inverse() * world : world;
+    SetLocalRotation(p ? p->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -79,8 +100,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
-    _localScale = {scale.x * SafeInverse(ps.x), scale.y * SafeInverse(ps.y),
-                   scale.z * SafeInverse(ps.z)};
+    SetLocalScale({scale.x * SafeInverse(ps.x), scale.y * SafeInverse(ps.y),
+                   scale.z * SafeInverse(ps.z)});
 }
 
 int Transform::ChildCount() const { return GetGameObject().ChildCount(); }
@@ -131,6 +152,9 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move((*list)[static_cast<size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
+    if (GameObject* parent = go.Parent()) NodeChanges::Changed(*parent);
+    NodeChanges::Changed(go);
+    NodeChanges::HierarchyChanged();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -148,8 +172,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::CopyPlacementFrom(const Transform& other) {
     SetLocalPosition(other.LocalPosition());
-    _localRotation = other._localRotation;
-    _localScale = other._localScale;
+    SetLocalRotation(other._localRotation);
+    SetLocalScale(other._localScale);
 }
 
 }  // namespace platform

@@ -5,7 +5,8 @@
 // The hierarchy lives on the node's GameObject; these operations are the usual way to reach it.
 //
 // A layout rectangle (RectTransform) derives its local x and y from its anchors in the parent's
-// rectangle, so local position is virtual: every placement change goes through it.
+// rectangle, so local position is virtual: every placement change goes through it. A write that
+// changes the placement, the parent or the sibling order marks the node changed (NodeChanges.h).
 #pragma once
 
 #include <memory>
@@ -21,13 +22,13 @@ namespace platform {
 class Transform : public Component {
 public:
     virtual Vector3 LocalPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    virtual void SetLocalPosition(Vector3 p);
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = q; }
+    void SetLocalRotation(Quaternion q);
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     // Turns the node about an axis given in its own space (a 180 degree turn about (0, 1, 0)
     // mirrors a figure).
     void Rotate(Vector3 localAxis, float degrees);
@@ -58,6 +59,8 @@ public:
 protected:
     friend class GameObject;
     void CopyPlacementFrom(const Transform& other);
+    // Every placement write that changes a value reports it here (NodeChanges.h).
+    void PlacementChanged();
 
 private:
     static std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject& go);

@@ -1,12 +1,15 @@
 #include "platform/ui/Canvas.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/FontMetrics.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
@@ -23,19 +26,43 @@ void CollectRoots(const GameObject& node, std::vector<Canvas*>& out) {
     for (const auto& child : node.Children()) CollectRoots(*child, out);
 }
 
-std::vector<Canvas*>& RootBuffer() {
-    static std::vector<Canvas*> buffer;
-    return buffer;
+// The root canvases in hierarchy order, found again only when a canvas was enabled or disabled
+// (which covers activity and destruction) or nodes moved in the hierarchy, never by walking the
+// scene every frame.
+struct RootList {
+    std::vector<Canvas*> roots;
+    uint64_t canvasChanges = 1;  // counts OnEnable / OnDisable of canvases
+    uint64_t seenCanvasChanges = 0;
+    uint64_t seenHierarchy = 0;
+    int seenFontGeneration = 0;
+};
+
+RootList& Roots() {
+    static RootList state;
+    return state;
+}
+
+const std::vector<Canvas*>& CurrentRoots() {
+    RootList& r = Roots();
+    uint64_t hierarchy = NodeChanges::HierarchyGeneration();
+    if (r.seenCanvasChanges != r.canvasChanges || r.seenHierarchy != hierarchy) {
+        r.seenCanvasChanges = r.canvasChanges;
+        r.seenHierarchy = hierarchy;
+        r.roots.clear();
+        for (const auto& root : Scene::Roots()) CollectRoots(*root, r.roots);
+    }
+    return r.roots;
 }
 
 void ForEachRoot(void (*fn)(Canvas&)) {
-    std::vector<Canvas*>& roots = RootBuffer();
-    roots.clear();
-    for (const auto& root : Scene::Roots()) CollectRoots(*root, roots);
-    for (Canvas* c : roots) fn(*c);
+    for (Canvas* c : CurrentRoots()) fn(*c);
 }
 
 }  // namespace
+
+Canvas::~Canvas() { ++Roots().canvasChanges; }
+
+const std::vector<Canvas*>& Canvas::RootCanvases() { return CurrentRoots(); }
 
 Canvas* Canvas::Of(const GameObject& node) {
     for (const GameObject* n = &node; n != nullptr; n = n->Parent()) {
@@ -81,11 +108,12 @@ Camera* Canvas::EventCamera() const {
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
-    _renderMode = mode;
+    NodeChanges::Write(*this, _renderMode, mode);
     UpdateRootRect();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
+    if (_worldCamera.Get() != camera) NodeChanges::Changed(*this);
     _worldCamera = camera;
     UpdateRootRect();
 }
@@ -125,18 +153,23 @@ void Canvas::UpdateRootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    ForEachRoot([](Canvas& c) {
-        c.UpdateRootRect();
-        if (RectTransform* rect = c.GetGameObject().GetRectTransform()) {
-            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        }
-    });
+    ForEachRoot([](Canvas& c) { c.UpdateRootRect(); });
+    // Another measurer sizes every text anew.
+    RootList& r = Roots();
+    if (r.seenFontGeneration != FontMetrics::Generation()) {
+        r.seenFontGeneration = FontMetrics::Generation();
+        for (Canvas* c : r.roots) NodeChanges::LayoutChanged(c->GetGameObject());
+    }
+    LayoutRebuilder::RebuildMarked();
 }
 
 void Canvas::OnEnable() {
+    ++Roots().canvasChanges;
     Screen::SetResizeHook(&Canvas::UpdateRootCanvases);
     UpdateRootRect();
 }
+
+void Canvas::OnDisable() { ++Roots().canvasChanges; }
 
 void Canvas::VisitFields(FieldVisitor& v) {
     v.Enum("renderMode", _renderMode, kRenderModeNames);

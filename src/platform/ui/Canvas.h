@@ -17,14 +17,18 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/Camera.h"
 
 namespace platform {
 
 class Canvas : public Behaviour {
 public:
+    ~Canvas() override;
+
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
     static constexpr std::array<std::string_view, 3> kRenderModeNames = {
         "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
@@ -34,15 +38,17 @@ public:
     Camera* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return _planeDistance; }
-    void SetPlaneDistance(float v) { _planeDistance = v; }
+    void SetPlaneDistance(float v) { NodeChanges::Write(*this, _planeDistance, v); }
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool v) { _overrideSorting = v; }
+    void SetOverrideSorting(bool v) { NodeChanges::Write(*this, _overrideSorting, v); }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int v) { _sortingOrder = v; }
+    void SetSortingOrder(int v) { NodeChanges::Write(*this, _sortingOrder, v); }
     const std::string& SortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        NodeChanges::Write(*this, _sortingLayerName, std::move(name));
+    }
     bool PixelPerfect() const { return _pixelPerfect; }
-    void SetPixelPerfect(bool v) { _pixelPerfect = v; }
+    void SetPixelPerfect(bool v) { NodeChanges::Write(*this, _pixelPerfect, v); }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas();
@@ -57,8 +63,11 @@ public:
 
     // The nearest enabled canvas on the node or above it.
     static Canvas* Of(const GameObject& node);
-    // Fits every root canvas to the screen, then lays out every canvas tree (LayoutRebuilder).
+    // Fits every root canvas to the screen, then lays out what changed in the canvas trees
+    // (LayoutRebuilder.h): a frame in which nothing changed passes no layout at all.
     static void ForceUpdateCanvases();
+    // The root canvases (enabled, on active nodes, no enabled canvas above), in hierarchy order.
+    static const std::vector<Canvas*>& RootCanvases();
     // Fits every root canvas to the screen only.
     static void UpdateRootCanvases();
     // Fits this canvas to the screen when it is a root canvas.
@@ -69,6 +78,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Canvas* ParentCanvas() const;

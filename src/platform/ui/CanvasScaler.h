@@ -11,6 +11,7 @@
 
 #include "platform/base/Vector2.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 
 namespace platform {
 
@@ -21,13 +22,13 @@ public:
                                                                         "ScaleWithScreenSize"};
 
     ScaleMode GetScaleMode() const { return _scaleMode; }
-    void SetScaleMode(ScaleMode m) { _scaleMode = m; }
+    void SetScaleMode(ScaleMode m) { NodeChanges::Write(*this, _scaleMode, m); }
     float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float v) { _scaleFactor = v; }
+    void SetScaleFactor(float v) { NodeChanges::Write(*this, _scaleFactor, v); }
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 v) { _referenceResolution = v; }
+    void SetReferenceResolution(Vector2 v) { NodeChanges::Write(*this, _referenceResolution, v); }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float v) { _matchWidthOrHeight = v; }
+    void SetMatchWidthOrHeight(float v) { NodeChanges::Write(*this, _matchWidthOrHeight, v); }
 
     // Screen pixels per canvas unit on a screen of that size; 1 for unusable settings.
     float ComputeScaleFactor(float screenWidth, float screenHeight) const;

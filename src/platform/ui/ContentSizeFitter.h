@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/ui/ILayoutController.h"
 
 namespace platform {
@@ -18,9 +19,9 @@ public:
                                                                       "PreferredSize"};
 
     FitMode HorizontalFit() const { return _horizontalFit; }
-    void SetHorizontalFit(FitMode m) { _horizontalFit = m; }
+    void SetHorizontalFit(FitMode m) { NodeChanges::Write(*this, _horizontalFit, m); }
     FitMode VerticalFit() const { return _verticalFit; }
-    void SetVerticalFit(FitMode m) { _verticalFit = m; }
+    void SetVerticalFit(FitMode m) { NodeChanges::Write(*this, _verticalFit, m); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -25,7 +25,7 @@ struct EventState {
     std::vector<WeakRef<GameObject>> hovered;
     WeakRef<GameObject> selected;
     float dragThreshold = 10.0f;
-    std::vector<UIDrawItem> drawList;
+    std::vector<size_t> candidates;
     std::vector<RaycastResult> results;
 };
 
@@ -168,35 +168,44 @@ void ProcessDrag() {
     }
 }
 
+// Whether the point hits the item, as hit-testing defines it (EventSystem.h); adds the hit.
+void TestItem(const UIDrawItem& item, size_t i, Vector2 screenPosition,
+              std::vector<RaycastResult>& results) {
+    if (!item.graphic->RaycastTarget() || item.canvas == nullptr) return;
+    if (item.clipped && !item.clipRect.Contains(screenPosition)) return;
+    const auto* raycaster = item.canvas->GetGameObject().GetComponent<GraphicRaycaster>();
+    if (raycaster == nullptr || !raycaster->IsActiveAndEnabled()) return;
+    if (raycaster->IgnoreReversedGraphics()) {
+        Vector3 view = item.camera ? item.camera->Forward() : Vector3(0.0f, 0.0f, 1.0f);
+        Vector3 facing = item.worldRotation * Vector3(0.0f, 0.0f, 1.0f);
+        if (Vector3::Dot(view, facing) <= 0.0f) return;
+    }
+    Vector2 local;
+    if (!UIDrawList::ScreenPointToLocal(item, screenPosition, local)) return;
+    if (!item.rect.Contains(local)) return;
+    RaycastResult r;
+    r.gameObject = &item.graphic->GetGameObject();
+    r.graphic = item.graphic;
+    r.worldPosition =
+        item.worldPosition + item.worldRotation * Vector3::Scale(item.worldScale, Vector3(local));
+    r.screenPosition = screenPosition;
+    r.sortingOrder = item.sortingOrder;
+    r.depth = static_cast<int>(i);
+    results.push_back(r);
+}
+
 }  // namespace
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) {
     EventState& s = State();
-    UIDrawList::Build(s.drawList);
-    for (size_t i = s.drawList.size(); i-- > 0;) {
-        const UIDrawItem& item = s.drawList[i];
-        if (!item.graphic->RaycastTarget() || item.canvas == nullptr) continue;
-        if (item.clipped && !item.clipRect.Contains(screenPosition)) continue;
-        const auto* raycaster = item.canvas->GetGameObject().GetComponent<GraphicRaycaster>();
-        if (raycaster == nullptr || !raycaster->IsActiveAndEnabled()) continue;
-        if (raycaster->IgnoreReversedGraphics()) {
-            Vector3 view = item.camera ? item.camera->Forward() : Vector3(0.0f, 0.0f, 1.0f);
-            Vector3 facing = item.worldRotation * Vector3(0.0f, 0.0f, 1.0f);
-            if (Vector3::Dot(view, facing) <= 0.0f) continue;
-        }
-        Vector2 local;
-        if (!UIDrawList::ScreenPointToLocal(item, screenPosition, local)) continue;
-        if (!item.rect.Contains(local)) continue;
-        RaycastResult r;
-        r.gameObject = &item.graphic->GetGameObject();
-        r.graphic = item.graphic;
-        r.worldPosition = item.worldPosition + item.worldRotation *
-                                                   Vector3::Scale(item.worldScale, Vector3(local));
-        r.screenPosition = screenPosition;
-        r.sortingOrder = item.sortingOrder;
-        r.depth = static_cast<int>(i);
-        results.push_back(r);
-    }
+    UIDrawList::ItemsAt(screenPosition, s.candidates);
+    const std::vector<UIDrawItem>& items = UIDrawList::Current();
+    for (size_t i : s.candidates) TestItem(items[i], i, screenPosition, results);
+}
+
+void EventSystem::RaycastEveryTarget(Vector2 screenPosition, std::vector<RaycastResult>& results) {
+    const std::vector<UIDrawItem>& items = UIDrawList::Current();
+    for (size_t i = items.size(); i-- > 0;) TestItem(items[i], i, screenPosition, results);
 }
 
 GameObject* EventSystem::Raycast(Vector2 screenPosition) {

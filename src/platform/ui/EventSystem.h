@@ -61,6 +61,9 @@ public:
     static void SetDragThreshold(float pixels);
 
     static void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results);
+    // The same hits found by testing every graphic of the drawing list, with no subtree
+    // skipped: the reference RaycastAll must agree with.
+    static void RaycastEveryTarget(Vector2 screenPosition, std::vector<RaycastResult>& results);
     // The topmost hit node, or null.
     static GameObject* Raycast(Vector2 screenPosition);
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -9,6 +10,10 @@ namespace platform {
 Color Graphic::DrawColor() const {
     return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a};
 }
+
+void Graphic::MarkDrawChanged() const { NodeChanges::DrawChanged(*this); }
+
+void Graphic::MarkLayoutChanged() const { NodeChanges::Changed(*this); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
 

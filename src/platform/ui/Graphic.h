@@ -4,7 +4,12 @@
 // What the front end draws is the colour multiplied by the tint; the tint is the state look of a
 // selectable (a button's colour transition) and stays white otherwise, so code that sets colours
 // (greying a subtree) and a button's pressed look do not overwrite each other.
+//
+// A graphic type's setters mark what they change through SetDrawn / SetSized, so its canvas is
+// listed again and its layout redone only when something really changed.
 #pragma once
+
+#include <utility>
 
 #include "platform/base/Color.h"
 #include "platform/scene/Behaviour.h"
@@ -17,12 +22,12 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
     Color GetColor() const { return _color; }
-    void SetColor(Color c) { _color = c; }
+    void SetColor(Color c) { SetDrawn(_color, c); }
     // Whether pointer events stop at this graphic.
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool v) { _raycastTarget = v; }
+    void SetRaycastTarget(bool v) { SetDrawn(_raycastTarget, v); }
     Color Tint() const { return _tint; }
-    void SetTint(Color c) { _tint = c; }
+    void SetTint(Color c) { SetDrawn(_tint, c); }
     Color DrawColor() const;
 
     // The canvas that draws it: the nearest enabled canvas on its node or above; null outside
@@ -33,6 +38,26 @@ public:
     bool NeedsRectTransform() const override { return true; }
     Graphic* AsGraphic() override { return this; }
     void VisitFields(FieldVisitor& visitor) override;
+
+protected:
+    // Setters of drawn properties go through these, so the canvas that draws the graphic knows
+    // it changed (NodeChanges.h); a property that also changes the size the graphic asks for in
+    // layouts (a text, a sprite) uses SetSized. A write of the value already there marks nothing.
+    template <typename V>
+    void SetDrawn(V& field, V value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkDrawChanged();
+    }
+    template <typename V>
+    void SetSized(V& field, V value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkLayoutChanged();
+    }
+    void MarkDrawChanged() const;
+    // Marks the drawing too.
+    void MarkLayoutChanged() const;
 
 private:
     Color _color = Color::White();

@@ -5,13 +5,16 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 
 namespace platform {
 
 class GraphicRaycaster : public Behaviour {
 public:
     bool IgnoreReversedGraphics() const { return _ignoreReversedGraphics; }
-    void SetIgnoreReversedGraphics(bool v) { _ignoreReversedGraphics = v; }
+    void SetIgnoreReversedGraphics(bool v) {
+        NodeChanges::Write(*this, _ignoreReversedGraphics, v);
+    }
 
     bool NeedsRectTransform() const override { return true; }
     void VisitFields(FieldVisitor& visitor) override;

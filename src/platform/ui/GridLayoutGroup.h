@@ -25,13 +25,13 @@ public:
         "Flexible", "FixedColumnCount", "FixedRowCount"};
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 v) { _cellSize = v; }
+    void SetCellSize(Vector2 v) { NodeChanges::Write(*this, _cellSize, v); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 v) { _spacing = v; }
-    void SetStartCorner(Corner c) { _startCorner = c; }
-    void SetStartAxis(StartAxis a) { _startAxis = a; }
-    void SetConstraint(Constraint c) { _constraint = c; }
-    void SetConstraintCount(int n) { _constraintCount = n < 1 ? 1 : n; }
+    void SetSpacing(Vector2 v) { NodeChanges::Write(*this, _spacing, v); }
+    void SetStartCorner(Corner c) { NodeChanges::Write(*this, _startCorner, c); }
+    void SetStartAxis(StartAxis a) { NodeChanges::Write(*this, _startAxis, a); }
+    void SetConstraint(Constraint c) { NodeChanges::Write(*this, _constraint, c); }
+    void SetConstraintCount(int n) { NodeChanges::Write(*this, _constraintCount, n < 1 ? 1 : n); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

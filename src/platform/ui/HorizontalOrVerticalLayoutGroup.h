@@ -16,15 +16,17 @@ namespace platform {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float v) { _spacing = v; }
+    void SetSpacing(float v) { NodeChanges::Write(*this, _spacing, v); }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool v) { _childForceExpandWidth = v; }
+    void SetChildForceExpandWidth(bool v) { NodeChanges::Write(*this, _childForceExpandWidth, v); }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool v) { _childForceExpandHeight = v; }
+    void SetChildForceExpandHeight(bool v) {
+        NodeChanges::Write(*this, _childForceExpandHeight, v);
+    }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool v) { _childControlWidth = v; }
+    void SetChildControlWidth(bool v) { NodeChanges::Write(*this, _childControlWidth, v); }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool v) { _childControlHeight = v; }
+    void SetChildControlHeight(bool v) { NodeChanges::Write(*this, _childControlHeight, v); }
 
     void VisitFields(FieldVisitor& visitor) override;
 

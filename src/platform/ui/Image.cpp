@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void Image::SetFillAmount(float v) { _fillAmount = std::clamp(v, 0.0f, 1.0f); }
+void Image::SetFillAmount(float v) { SetDrawn(_fillAmount, std::clamp(v, 0.0f, 1.0f)); }
 
 void Image::SetNativeSize() {
     if (!_sprite) return;

@@ -33,22 +33,22 @@ public:
         "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { SetSized(_sprite, std::move(sprite)); }
     Type GetType() const { return _type; }
-    void SetType(Type t) { _type = t; }
+    void SetType(Type t) { SetDrawn(_type, t); }
     // For Filled images: the shown part, 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float v);
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod m) { _fillMethod = m; }
+    void SetFillMethod(FillMethod m) { SetDrawn(_fillMethod, m); }
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin) { SetDrawn(_fillOrigin, origin); }
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool v) { _fillClockwise = v; }
+    void SetFillClockwise(bool v) { SetDrawn(_fillClockwise, v); }
     bool FillCenter() const { return _fillCenter; }
-    void SetFillCenter(bool v) { _fillCenter = v; }
+    void SetFillCenter(bool v) { SetDrawn(_fillCenter, v); }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool v) { _preserveAspect = v; }
+    void SetPreserveAspect(bool v) { SetDrawn(_preserveAspect, v); }
     bool HasBorder() const { return _sprite && !_sprite->Border().IsZero(); }
 
     // The node takes the sprite's native size, its anchors collapsed to anchorMin; nothing

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/ui/ILayoutElement.h"
 
 namespace platform {
@@ -11,13 +12,13 @@ namespace platform {
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool v) { _ignoreLayout = v; }
-    void SetMinWidth(float v) { _minWidth = v; }
-    void SetMinHeight(float v) { _minHeight = v; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
+    void SetIgnoreLayout(bool v) { NodeChanges::Write(*this, _ignoreLayout, v); }
+    void SetMinWidth(float v) { NodeChanges::Write(*this, _minWidth, v); }
+    void SetMinHeight(float v) { NodeChanges::Write(*this, _minHeight, v); }
+    void SetPreferredWidth(float v) { NodeChanges::Write(*this, _preferredWidth, v); }
+    void SetPreferredHeight(float v) { NodeChanges::Write(*this, _preferredHeight, v); }
+    void SetFlexibleWidth(float v) { NodeChanges::Write(*this, _flexibleWidth, v); }
+    void SetFlexibleHeight(float v) { NodeChanges::Write(*this, _flexibleHeight, v); }
 
     float MinWidth() const override { return _minWidth; }
     float PreferredWidth() const override { return _preferredWidth; }

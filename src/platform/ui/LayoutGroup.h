@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/NodeChanges.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
@@ -24,14 +25,15 @@ struct RectOffset {
 
     constexpr int32_t Horizontal() const { return left + right; }
     constexpr int32_t Vertical() const { return top + bottom; }
+    constexpr bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset p) { _padding = p; }
+    void SetPadding(RectOffset p) { NodeChanges::Write(*this, _padding, p); }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
+    void SetChildAlignment(TextAnchor a) { NodeChanges::Write(*this, _childAlignment, a); }
 
     // Collects the children; subclasses then compute their totals.
     void CalculateLayoutInputHorizontal() override;

@@ -14,9 +14,11 @@ namespace platform {
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
-    void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
+    void SetTexture(std::shared_ptr<const Texture> texture) {
+        SetDrawn(_texture, std::move(texture));
+    }
     Rect UvRect() const { return _uvRect; }
-    void SetUvRect(Rect r) { _uvRect = r; }
+    void SetUvRect(Rect r) { SetDrawn(_uvRect, r); }
 
     // The node takes the size of the shown part of the texture, its anchors collapsed to
     // anchorMin; nothing without a texture.

@@ -34,23 +34,23 @@ public:
                                                                            "Overflow"};
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) { SetSized(_text, std::move(text)); }
     const std::shared_ptr<const Font>& GetFont() const { return _font; }
-    void SetFont(std::shared_ptr<const Font> font) { _font = std::move(font); }
+    void SetFont(std::shared_ptr<const Font> font) { SetSized(_font, std::move(font)); }
     int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
+    void SetFontSize(int size) { SetSized(_fontSize, size > 0 ? size : 1); }
     FontStyle GetFontStyle() const { return _fontStyle; }
-    void SetFontStyle(FontStyle style) { _fontStyle = style; }
+    void SetFontStyle(FontStyle style) { SetSized(_fontStyle, style); }
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float v) { _lineSpacing = v; }
+    void SetLineSpacing(float v) { SetSized(_lineSpacing, v); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) { _alignment = a; }
+    void SetAlignment(TextAnchor a) { SetDrawn(_alignment, a); }
     bool SupportRichText() const { return _supportRichText; }
-    void SetSupportRichText(bool v) { _supportRichText = v; }
+    void SetSupportRichText(bool v) { SetSized(_supportRichText, v); }
     HorizontalWrap HorizontalOverflow() const { return _horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrap w) { _horizontalOverflow = w; }
+    void SetHorizontalOverflow(HorizontalWrap w) { SetSized(_horizontalOverflow, w); }
     VerticalWrap VerticalOverflow() const { return _verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrap w) { _verticalOverflow = w; }
+    void SetVerticalOverflow(VerticalWrap w) { SetSized(_verticalOverflow, w); }
 
     // The layout settings at a given width (the rectangle's width by default).
     TextSettings Settings() const;

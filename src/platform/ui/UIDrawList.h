@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/Quaternion.h"
@@ -42,8 +43,18 @@ struct UIDrawItem {
 
 class UIDrawList {
 public:
-    // Replaces out's contents (its capacity is kept, so a steady frame does not allocate).
+    // The list as it is now. Each root canvas's part is kept and made again only when something
+    // in its tree changed (NodeChanges.h: a placement, a rectangle, an activity, the order, a
+    // drawn property of a graphic), when the canvas was moved from above, or its camera or the
+    // screen changed; a frame in which nothing changed lists nothing. Valid until the next call.
+    static const std::vector<UIDrawItem>& Current();
+    // Copies Current() into out (its capacity is kept, so a steady frame does not allocate).
     static void Build(std::vector<UIDrawItem>& out);
+    // The places in Current(), front to back, of the items that may be under a screen point:
+    // subtrees whose items all lie elsewhere on the screen are skipped whole. Every item under
+    // the point is among them; the caller still tests each.
+    static void ItemsAt(Vector2 screen, std::vector<size_t>& out);
+    static void ResetForTests();
     // Where a screen point falls in the item's own space, through its camera; false when the
     // item is seen edge-on or has no size.
     static bool ScreenPointToLocal(const UIDrawItem& item, Vector2 screen, Vector2& local);
