@@ -9,7 +9,8 @@ namespace platform {
 OutlineShape::OutlineShape() { SetRaycastTarget(false); }
 
 void OutlineShape::SetWidth(float width) {
-    _width = std::isfinite(width) && width > 0.0f ? width : 0.0f;
+    // Through SetDrawn, so a canvas whose draw list is kept from the last frame redraws it.
+    SetDrawn(_width, std::isfinite(width) && width > 0.0f ? width : 0.0f);
 }
 
 void OutlineShape::VisitFields(FieldVisitor& v) {
