@@ -5,10 +5,8 @@
 #include <memory>
 
 #include "app/GameStateSource.h"
-#include "config/ConfigReset.h"
-#include "core/CoreReset.h"
+#include "data/DataFixture.h"
 #include "data/DataMgr.h"
-#include "data/DataReset.h"
 #include "data/PropertyId.h"
 #include "data/Role.h"
 
@@ -18,19 +16,7 @@ using Server::DataMgr;
 using Server::PropertyId;
 using Server::Role;
 
-class GameStateSourceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCoreForTests();
-        ResetConfigForTests();
-        ResetDataForTests();
-    }
-    void TearDown() override {
-        ResetDataForTests();
-        ResetConfigForTests();
-        ResetCoreForTests();
-    }
-};
+class GameStateSourceTest : public DataTest {};
 
 TEST_F(GameStateSourceTest, AskingBeforeTheLoadCreatesNoEntry) {
     const GameStateSource source;

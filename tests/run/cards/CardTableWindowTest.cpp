@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "run/cards/CardWorldTypes.h"
 #include "run/cards/GameCard.h"
 #include "testing/CardWorldRecorders.h"
+#include "testing/ScopedEnv.h"
 #include "testing/XvfbServer.h"
 
 namespace {
@@ -33,42 +32,14 @@ namespace {
 using namespace platform;
 using platform::sdl::SyntheticInput;
 
-// Sets an environment variable for the test's life.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-    ~ScopedEnv() {
-        if (_old) {
-            ::setenv(_name.c_str(), _old->c_str(), 1);
-        } else {
-            ::unsetenv(_name.c_str());
-        }
-    }
-
-private:
-    std::string _name;
-    std::optional<std::string> _old;
-};
-
 class CardTableWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetPlatformForTests();
         _xvfb = std::make_unique<XvfbServer>();
         if (!_xvfb->Ok()) {
-            const char* required = std::getenv("KELVARO_REQUIRE_DISPLAY");
-            if (required != nullptr && std::string(required) == "1") {
+            if (XvfbServer::DisplayRequired())
                 FAIL() << "Xvfb is required (KELVARO_REQUIRE_DISPLAY=1) but did not start";
-            }
             GTEST_SKIP() << "Xvfb is not available";
         }
         _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
