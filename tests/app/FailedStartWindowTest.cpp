@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,7 +23,7 @@
 #include "platform/scene/Time.h"
 #include "platform/sdl/SyntheticInput.h"
 #include "platform/ui/Text.h"
-#include "testing/ScopedEnv.h"
+#include "testing/WindowTestDisplay.h"
 #include "testing/XvfbServer.h"
 
 namespace {
@@ -47,20 +46,14 @@ class FailedStartWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCoreForTests();
-        _xvfb = std::make_unique<XvfbServer>();
-        if (!_xvfb->Ok()) {
+        _display = std::make_unique<WindowTestDisplay>();
+        if (!_display->Ok()) {
             if (XvfbServer::DisplayRequired()) FAIL() << "Xvfb is not available";
             GTEST_SKIP() << "Xvfb is not available";
         }
-        _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
-        _env.emplace_back("WAYLAND_DISPLAY", nullptr);
-        _env.emplace_back("SDL_RENDER_DRIVER", "software");
-        _env.emplace_back("SDL_FRAMEBUFFER_ACCELERATION", "0");
-        _env.emplace_back("SDL_AUDIODRIVER", "dummy");
     }
     void TearDown() override {
-        _env.clear();
-        _xvfb.reset();
+        _display.reset();
         ResetCoreForTests();
     }
 
@@ -85,8 +78,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<XvfbServer> _xvfb;
-    std::list<ScopedEnv> _env;
+    std::unique_ptr<WindowTestDisplay> _display;
 };
 
 TEST_F(FailedStartWindowTest, TheFailureStaysOnScreenUntilAKeyThenExits1) {

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +30,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "testing/ScopedEnv.h"
+#include "testing/WindowTestDisplay.h"
 #include "testing/XvfbServer.h"
 
 namespace {
@@ -89,20 +88,14 @@ protected:
     void SetUp() override {
         ResetCoreForTests();
         Notifications::Heard().clear();
-        _xvfb = std::make_unique<XvfbServer>();
-        if (!_xvfb->Ok()) {
+        _display = std::make_unique<WindowTestDisplay>();
+        if (!_display->Ok()) {
             if (XvfbServer::DisplayRequired()) FAIL() << "Xvfb is not available";
             GTEST_SKIP() << "Xvfb is not available";
         }
-        _env.emplace_back("SDL_AUDIODRIVER", "dummy");
-        _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
-        _env.emplace_back("WAYLAND_DISPLAY", nullptr);
-        _env.emplace_back("SDL_RENDER_DRIVER", "software");
-        _env.emplace_back("SDL_FRAMEBUFFER_ACCELERATION", "0");
     }
     void TearDown() override {
-        _env.clear();
-        _xvfb.reset();
+        _display.reset();
         ResetCoreForTests();
     }
 
@@ -116,8 +109,7 @@ public:
     }
 
 private:
-    std::unique_ptr<XvfbServer> _xvfb;
-    std::list<ScopedEnv> _env;
+    std::unique_ptr<WindowTestDisplay> _display;
 };
 
 // Presses in the button's middle once half a second of game time has passed and releases

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@
 #include "run/cards/CardWorldTypes.h"
 #include "run/cards/GameCard.h"
 #include "testing/CardWorldRecorders.h"
-#include "testing/ScopedEnv.h"
+#include "testing/WindowTestDisplay.h"
 #include "testing/XvfbServer.h"
 
 namespace {
@@ -36,30 +35,23 @@ class CardTableWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetPlatformForTests();
-        _xvfb = std::make_unique<XvfbServer>();
-        if (!_xvfb->Ok()) {
+        _display = std::make_unique<WindowTestDisplay>();
+        if (!_display->Ok()) {
             if (XvfbServer::DisplayRequired())
                 FAIL() << "Xvfb is required (KELVARO_REQUIRE_DISPLAY=1) but did not start";
             GTEST_SKIP() << "Xvfb is not available";
         }
-        _env.emplace_back("DISPLAY", _xvfb->Display().c_str());
-        _env.emplace_back("WAYLAND_DISPLAY", nullptr);
-        _env.emplace_back("SDL_RENDER_DRIVER", "software");
-        _env.emplace_back("SDL_FRAMEBUFFER_ACCELERATION", "0");
-        _env.emplace_back("SDL_AUDIODRIVER", "dummy");
         RegisterPlatformTypes();
         UIRuntime::Start();
         RegisterCardWorldTypes();
     }
     void TearDown() override {
         ResetPlatformForTests();
-        _env.clear();
-        _xvfb.reset();
+        _display.reset();
     }
 
 private:
-    std::unique_ptr<XvfbServer> _xvfb;
-    std::list<ScopedEnv> _env;
+    std::unique_ptr<WindowTestDisplay> _display;
 };
 
 TEST_F(CardTableWindowTest, TheMouseComposesTwoCardsSellsOneAndTapsAPackageOpen) {
