@@ -170,6 +170,9 @@ public:
     // depth (not from inside this one); a caller that keeps the units copies them.
     const std::vector<IUnit*>& Attack(IUnit* attacker, int32_t damagePercent, int32_t count);
     void Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind);
+    // A damage sent back by a reflector: Damage with the record marked isReflection, which no
+    // reflector sends back again.
+    void ReflectDamage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind);
     // The same amount to each attack target of the source's enemy side; returns those targets, in
     // a list of the battlefield's own as Attack does.
     const std::vector<IUnit*>& Damage(IUnit* source, AttackDamageType damageType, int32_t amount,

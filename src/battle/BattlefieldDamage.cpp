@@ -14,6 +14,13 @@ void Battlefield::Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSo
     ProcessDamage(record);
 }
 
+void Battlefield::ReflectDamage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind) {
+    ::DamageInfo* record = _isDamaging ? TakeSpareRecord() : _damageInfo;
+    record->Reset(kind, amount, damaged, source);
+    record->isReflection = true;
+    ProcessDamage(record);
+}
+
 const std::vector<IUnit*>& Battlefield::Damage(IUnit* source, AttackDamageType damageType,
                                                int32_t amount, DamageSource kind) {
     std::vector<IUnit*>& targets = TakeTargetList();
