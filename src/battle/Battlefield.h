@@ -26,7 +26,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -261,7 +260,10 @@ private:
     std::vector<std::unique_ptr<::DamageInfo>> _damageRecords;
     ::DamageInfo* _damageInfo = nullptr;
     std::vector<::DamageInfo*> _spareDamageRecords;
-    std::deque<::DamageInfo*> _waitingDmgQueue;
+    // The waiting damages from _waitingDmgHead on, in arrival order. A vector emptied once drained
+    // keeps its storage, where a deque would take and free blocks as damages pass through it.
+    std::vector<::DamageInfo*> _waitingDmgQueue;
+    size_t _waitingDmgHead = 0;
     bool _isDamaging = false;
 
     DefaultSkillReleaser _skillReleaser{this};

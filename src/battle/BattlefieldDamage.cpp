@@ -59,15 +59,16 @@ void Battlefield::ProcessDamage(::DamageInfo* record) {
 
     ProcessOne(record);
     // A waiting record whose unit died meanwhile is dropped alone; the ones behind it still run.
-    while (!_waitingDmgQueue.empty()) {
-        ::DamageInfo* next = _waitingDmgQueue.front();
-        _waitingDmgQueue.pop_front();
+    while (_waitingDmgHead < _waitingDmgQueue.size()) {
+        ::DamageInfo* next = _waitingDmgQueue[_waitingDmgHead++];
         if (!CanProcess(*next)) {
             ReleaseRecord(next);
             continue;
         }
         ProcessOne(next);
     }
+    _waitingDmgQueue.clear();
+    _waitingDmgHead = 0;
 }
 
 void Battlefield::ProcessOne(::DamageInfo* record) {
