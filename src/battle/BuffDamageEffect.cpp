@@ -12,8 +12,8 @@ void DamageEffect::OnTrigger(Battlefield* battle, IUnit* unit, BuffData*) {
     if (battle == nullptr || unit == nullptr) return;
     ::DamageInfo& record = battle->DamageInfo();
     if (additionalPropertyPer > 0) {
-        const double flat = std::floor(static_cast<double>(unit->GetProperty(additionalPropertyId)) *
-                                       additionalPropertyPer * 0.01);
+        const auto property = static_cast<double>(unit->GetProperty(additionalPropertyId));
+        const double flat = std::floor(property * additionalPropertyPer * 0.01);
         if (flat > 0.0) record.additional += static_cast<int32_t>(flat);
     }
     if (additionalPer > 0) record.additionalPer += additionalPer;

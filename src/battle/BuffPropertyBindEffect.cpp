@@ -1,18 +1,29 @@
 #include "battle/BuffPropertyBindEffect.h"
 
+#include <memory>
+
 #include "battle/Battlefield.h"
 #include "battle/BehaviourReader.h"
+#include "battle/BuffData.h"
 #include "battle/IUnit.h"
 
 namespace Battle::Buff {
 
-void PropertyBindEffect::OnEnter(Battlefield* battle, IUnit* unit, BuffData*) {
-    if (battle == nullptr || unit == nullptr) return;
-    // A second enter without a removal in between would leave the first timer running unowned.
+void PropertyBindEffect::OnEnter(Battlefield* battle, IUnit* unit, BuffData* buff) {
+    if (battle == nullptr || unit == nullptr || buff == nullptr) return;
+    // An effect object entered twice without a removal keeps one timer, not two.
     Reset();
     user = unit;
     _timerBattle = battle;
-    timerId = battle->Timer().DelayFrame(1, [this] { Update(); }, -1);
+    // The effect lives in its buff's configuration: it is there while the buff is not removed.
+    const std::weak_ptr<BuffData> owner = buff->weak_from_this();
+    timerId = battle->Timer().DelayFrame(
+        1,
+        [this, owner] {
+            const std::shared_ptr<BuffData> alive = owner.lock();
+            if (alive && !alive->IsRemoved()) Update();
+        },
+        -1);
 }
 
 void PropertyBindEffect::Update() {
@@ -26,7 +37,9 @@ void PropertyBindEffect::Update() {
 
 void PropertyBindEffect::Reset() {
     if (_timerBattle != nullptr && timerId != 0) _timerBattle->Timer().Remove(timerId);
-    if (user != nullptr && currentInterval != 0.0f) user->ReduceProperty(propertyId, currentInterval);
+    if (user != nullptr && currentInterval != 0.0f) {
+        user->ReduceProperty(propertyId, currentInterval);
+    }
     _timerBattle = nullptr;
     timerId = 0;
     user = nullptr;

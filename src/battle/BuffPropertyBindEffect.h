@@ -4,7 +4,8 @@
 //
 // - OnEnter remembers the carrier and starts a per-frame timer on the battle timer list; every
 //   frame it brings the property to count x value by adding the difference, and currentInterval
-//   holds what the effect has applied so far.
+//   holds what the effect has applied so far. The timer reaches the effect only while its buff
+//   lives and is not removed.
 // - Reset (also OnRemove, and so a toggle to false) takes back whatever currentInterval holds, of
 //   either sign, and always removes the per-frame timer: no timer and no change outlive the
 //   effect, and a re-enter starts the one timer again.

@@ -39,7 +39,8 @@ template <typename T>
 std::function<std::shared_ptr<ICondition>()> Make(std::function<void(T&)> fill = {}) {
     return [fill] {
         auto condition = std::make_shared<T>();
-        if (fill) fill(*condition);
+        if (fill)
+            fill(*condition);
         return condition;
     };
 }
@@ -57,12 +58,18 @@ class ConditionTest : public BattleTest {};
 TEST_F(ConditionTest, EachConditionAnswersForItsCase) {
     using DS = Cond::DamageSource;
     const std::vector<ConditionCase> cases = {
-        {"EnemyCount counts dead units", Make<Battle::Condition::EnemyCount>([](auto& c) { c.count = 2; }),
-         {}, true},
-        {"EnemyCount is exact", Make<Battle::Condition::EnemyCount>([](auto& c) { c.count = 1; }),
-         {}, false},
-        {"RandomProbability 10000", Make<Battle::Condition::RandomProbability>([](auto& c) { c.per = 10000; }),
-         {}, true},
+        {"EnemyCount counts dead units",
+         Make<Battle::Condition::EnemyCount>([](auto& c) { c.count = 2; }),
+         {},
+         true},
+        {"EnemyCount is exact",
+         Make<Battle::Condition::EnemyCount>([](auto& c) { c.count = 1; }),
+         {},
+         false},
+        {"RandomProbability 10000",
+         Make<Battle::Condition::RandomProbability>([](auto& c) { c.per = 10000; }),
+         {},
+         true},
         {"RandomProbability 0", Make<Battle::Condition::RandomProbability>(), {}, false},
         {"DamageSource without a record", Make<DS>(), {}, false},
         {"DamageSource Attack", Make<DS>(),
@@ -74,24 +81,31 @@ TEST_F(ConditionTest, EachConditionAnswersForItsCase) {
         {"DamageSource Buff without a source unit",
          Make<DS>([](auto& c) { c.source = DamageSource::Buff; }),
          [](Scene& s) { DamageBy(s, nullptr, DamageSource::Buff); }, true},
-        {"DamageSource Skill of quality 0 without a release",
-         Make<DS>([](auto& c) { c.source = DamageSource::Skill; c.skillQuality = 0; }),
+        {"DamageSource Skill of quality 0 without a release", Make<DS>([](auto& c) {
+             c.source = DamageSource::Skill;
+             c.skillQuality = 0;
+         }),
          [](Scene& s) { DamageBy(s, &s.monster, DamageSource::Skill); }, false},
-        {"DamageSource Skill of the released skill's quality",
-         Make<DS>([](auto& c) { c.source = DamageSource::Skill; c.skillQuality = 2; }),
+        {"DamageSource Skill of the released skill's quality", Make<DS>([](auto& c) {
+             c.source = DamageSource::Skill;
+             c.skillQuality = 2;
+         }),
          [](Scene& s) {
              s.battle.SkillReleaser().Use(&s.hero, Released(s, 10002));  // quality 2
              DamageBy(s, &s.monster, DamageSource::Skill);
          },
          true},
-        {"DamageSource Skill of another quality",
-         Make<DS>([](auto& c) { c.source = DamageSource::Skill; c.skillQuality = 3; }),
+        {"DamageSource Skill of another quality", Make<DS>([](auto& c) {
+             c.source = DamageSource::Skill;
+             c.skillQuality = 3;
+         }),
          [](Scene& s) {
              s.battle.SkillReleaser().Use(&s.hero, Released(s, 10002));
              DamageBy(s, &s.monster, DamageSource::Skill);
          },
          false},
-        {"DamageUnit of the source's melee type", Make<Cond::DamageUnit>([](auto& c) { c.meleeType = 2; }),
+        {"DamageUnit of the source's melee type",
+         Make<Cond::DamageUnit>([](auto& c) { c.meleeType = 2; }),
          [](Scene& s) {
              s.monster.meleeType = 2;
              DamageBy(s, &s.monster, DamageSource::Skill);
@@ -107,7 +121,8 @@ TEST_F(ConditionTest, EachConditionAnswersForItsCase) {
          [](Scene& s) { DamageBy(s, nullptr, DamageSource::Buff); }, false},
         {"EnemyAbnormalState examines the carrier", Make<Cond::EnemyAbnormalState>(),
          [](Scene& s) { s.battle.AddAbnormalState(AbnormalStateType::Burn, &s.hero, 0, 0); }, true},
-        {"EnemyAbnormalState by default ignores an abnormal enemy", Make<Cond::EnemyAbnormalState>(),
+        {"EnemyAbnormalState by default ignores an abnormal enemy",
+         Make<Cond::EnemyAbnormalState>(),
          [](Scene& s) {
              s.battle.AddAbnormalState(AbnormalStateType::Burn, &s.monster, 0, 0);
              s.battle.DamageInfo().Reset(DamageSource::Skill, 5, &s.monster, &s.hero);
@@ -127,8 +142,9 @@ TEST_F(ConditionTest, EachConditionAnswersForItsCase) {
         {"IsShieldCondition with a shield", Make<Cond::IsShieldCondition>(),
          [](Scene& s) { s.hero.SetIsShield(true); }, true},
         {"IsShieldCondition without", Make<Cond::IsShieldCondition>(), {}, false},
-        {"TimeInterval before its interval", Make<Cond::TimeInterval>([](auto& c) { c.interval = 3; }),
-         [](Scene&) { Wait(2.9f); }, false},
+        {"TimeInterval before its interval",
+         Make<Cond::TimeInterval>([](auto& c) { c.interval = 3; }), [](Scene&) { Wait(2.9f); },
+         false},
         {"TimeInterval at its interval", Make<Cond::TimeInterval>([](auto& c) { c.interval = 3; }),
          [](Scene&) { Wait(3.0f); }, true},
     };
@@ -139,9 +155,11 @@ TEST_F(ConditionTest, EachConditionAnswersForItsCase) {
         FakeUnit hero(&field, CampType::Player, "hero");
         FakeUnit monster(&field, CampType::Enemy, "monster");
         FakeUnit dead(&field, CampType::Enemy, "dead", 0.0f);
-        for (FakeUnit* unit : {&hero, &monster, &dead}) field.AddUnit(unit);
+        for (FakeUnit* unit : {&hero, &monster, &dead})
+            field.AddUnit(unit);
         Scene scene{field, hero, monster, dead};
-        if (c.setup) c.setup(scene);
+        if (c.setup)
+            c.setup(scene);
         EXPECT_EQ(c.make()->GetResult(&field, &hero), c.expected);
     }
 }
@@ -162,8 +180,10 @@ TEST_F(ConditionTest, TimeIntervalPassesFirstAtItsIntervalAndAtMostOnceInAnyInte
     // Game time in half seconds up to 10 s: the passes come at 3, 6 and 9 s.
     std::vector<float> passes;
     for (int step = 0; step <= 20; ++step) {
-        if (step > 0) Wait(0.5f);
-        if (condition.GetResult(&battle, nullptr)) passes.push_back(0.5f * static_cast<float>(step));
+        if (step > 0)
+            Wait(0.5f);
+        if (condition.GetResult(&battle, nullptr))
+            passes.push_back(0.5f * static_cast<float>(step));
     }
     EXPECT_EQ(passes, (std::vector<float>{3.0f, 6.0f, 9.0f}));
 }
@@ -176,8 +196,8 @@ TEST_F(ConditionTest, AConditionOfABuffKeepsItsStateInItsOwnClone) {
     interval->interval = 2;
     config.conditions.push_back(interval);
     int triggers = 0;
-    config.effects.push_back(std::make_shared<FnEffect>(
-        [&triggers](Battlefield*, IUnit*, BuffData*) { ++triggers; }));
+    config.effects.push_back(
+        std::make_shared<FnEffect>([&triggers](Battlefield*, IUnit*, BuffData*) { ++triggers; }));
     AddBuff(hero, config, 1);
     AddBuff(hero, config, 1);
 
