@@ -6,6 +6,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BuffAddAbnormalEffect.h"
+#include "battle/BuffAttackEffect.h"
 #include "battle/BuffDamageEffect.h"
 #include "battle/BuffDoDamage.h"
 #include "battle/BuffPropertyBindEffect.h"
@@ -233,6 +234,39 @@ TEST_F(BuffEffectTest, TheShippedWeakTakesAFifthOfAttack) {
     EXPECT_EQ(hero.GetProperty(PropertyId::ATTACK), 40.0f);
     hero.BuffGroup()->Remove(12006);
     EXPECT_EQ(hero.GetProperty(PropertyId::ATTACK), 50.0f);
+}
+
+TEST_F(BuffEffectTest, TheShippedBurnIsAVisualOnly) {
+    FakeUnit& hero = Unit(CampType::Player, "hero");
+    battle.StartRound();
+    battle.AddAbnormalState(AbnormalStateType::Burn, &hero, 2.0f, 1);
+    Frames(3, 1.0f);
+    EXPECT_FALSE(hero.BuffGroup()->IsHasBuff(12001));
+    EXPECT_EQ(view.buffEffects, (std::vector<std::string>{"Fire:on", "Fire:off"}));
+    EXPECT_TRUE(view.damages.empty()) << "burning deals no damage of its own";
+    EXPECT_TRUE(view.attackBehaviors.empty());
+}
+
+TEST_F(BuffEffectTest, AttackEffectAtAttackBeforeReshapesTheAttack) {
+    FakeUnit& hero = Unit(CampType::Player, "hero");
+    FakeUnit& monster0 = Unit(CampType::Enemy, "monster0");
+    FakeUnit& monster1 = Unit(CampType::Enemy, "monster1");
+    auto effect = std::make_shared<Battle::Buff::AttackEffect>();
+    effect->attackCount = 1;
+    effect->attackDamageType = AttackDamageType::Group;
+    effect->dmgPer = 70;
+    BuffConfigData config;
+    config.triggerTiming = EventType::AttackBefore;
+    config.effects.push_back(effect);
+    AddBuff(hero, config);
+    battle.StartRound();
+
+    EXPECT_EQ(Names(battle.Attack(&hero, 100, 1)),
+              (std::vector<std::string>{"monster0", "monster1"}));
+    EXPECT_EQ(monster0.effects.size(), 2u) << "one pass more";
+    EXPECT_EQ(monster1.effects.size(), 2u);
+    EXPECT_EQ(battle.AttackInfo().dmgPer, 70);
+    EXPECT_EQ(battle.AttackInfo().targetType, SelectTargetType::Enemy) << "Default leaves it";
 }
 
 struct DamageCase {
