@@ -3,7 +3,9 @@
 // damage through the pipeline, and a few buffs per unit take part in every dispatch.
 // BM_BattleCatalogue runs the same fight with the hero using its slot skills as a player would,
 // the slots going through every shipped skill and one skill of each effect kind no shipped skill
-// uses, and counts the allocations made inside the fight's own attacks and damages.
+// uses (so the hero gives the abnormal states), the monsters carrying the dodge layers and the
+// reflection of the shipped states, and counts the allocations made inside the fight's own
+// attacks and damages.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -314,6 +316,7 @@ std::vector<int32_t> CatalogueIds() {
 bool IsStopped(BenchUnit& unit) {
     const BuffGroup& buffs = *unit.BuffGroup();
     return buffs.IsAbnormalState(AbnormalStateType::Frozen) ||
+           buffs.IsAbnormalState(AbnormalStateType::Silent) ||
            buffs.IsAbnormalState(AbnormalStateType::Vertigo);
 }
 
@@ -350,12 +353,17 @@ void BM_BattleCatalogue(benchmark::State& state) {
     // One fight of the loop below: the allocations it counts are those of a fight that runs.
     const auto fight = [&] {
         battle.StartRound();
+        // The states leave at the round's end; every fight gives them anew.
+        for (size_t i = 1; i < units.size(); ++i) {
+            battle.AddAbnormalState(AbnormalStateType::Replacement, units[i].get(), 0.0f, 20);
+            battle.AddAbnormalState(AbnormalStateType::Backlight, units[i].get(), 0.0f, 0);
+        }
         for (int frame = 0; frame < kFrames; ++frame) {
             platform::FrameDriver::Step(kFrameTime);
             battle.OnUpdate(kFrameTime);
             for (size_t i = 0; i < units.size(); ++i) {
                 if ((frame + static_cast<int>(i) * 5) % 30 != 0) continue;
-                // The battle screen stops the figures of frozen and stunned units.
+                // The battle screen stops the figures of frozen, silenced and stunned units.
                 if (IsStopped(*units[i])) continue;
                 CountAllocations counting;
                 battle.Attack(units[i].get(), 100, 1);

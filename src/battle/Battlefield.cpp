@@ -40,10 +40,11 @@ void Battlefield::EndRound() {
     _secondTimer = 0.0f;
     _isStart = false;
     // No damage of one fight may land in the next.
-    while (!_waitingDmgQueue.empty()) {
-        ReleaseRecord(_waitingDmgQueue.front());
-        _waitingDmgQueue.pop_front();
+    for (size_t i = _waitingDmgHead; i < _waitingDmgQueue.size(); ++i) {
+        ReleaseRecord(_waitingDmgQueue[i]);
     }
+    _waitingDmgQueue.clear();
+    _waitingDmgHead = 0;
     OnTriggerEvent(EventType::RoundEnd);
 }
 

@@ -26,7 +26,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -170,6 +169,9 @@ public:
     // depth (not from inside this one); a caller that keeps the units copies them.
     const std::vector<IUnit*>& Attack(IUnit* attacker, int32_t damagePercent, int32_t count);
     void Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind);
+    // A damage sent back by a reflector: Damage with the record marked isReflection, which no
+    // reflector sends back again.
+    void ReflectDamage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind);
     // The same amount to each attack target of the source's enemy side; returns those targets, in
     // a list of the battlefield's own as Attack does.
     const std::vector<IUnit*>& Damage(IUnit* source, AttackDamageType damageType, int32_t amount,
@@ -258,7 +260,10 @@ private:
     std::vector<std::unique_ptr<::DamageInfo>> _damageRecords;
     ::DamageInfo* _damageInfo = nullptr;
     std::vector<::DamageInfo*> _spareDamageRecords;
-    std::deque<::DamageInfo*> _waitingDmgQueue;
+    // The waiting damages from _waitingDmgHead on, in arrival order. A vector emptied once drained
+    // keeps its storage, where a deque would take and free blocks as damages pass through it.
+    std::vector<::DamageInfo*> _waitingDmgQueue;
+    size_t _waitingDmgHead = 0;
     bool _isDamaging = false;
 
     DefaultSkillReleaser _skillReleaser{this};

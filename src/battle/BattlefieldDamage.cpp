@@ -14,6 +14,13 @@ void Battlefield::Damage(IUnit* source, IUnit* damaged, int32_t amount, DamageSo
     ProcessDamage(record);
 }
 
+void Battlefield::ReflectDamage(IUnit* source, IUnit* damaged, int32_t amount, DamageSource kind) {
+    ::DamageInfo* record = _isDamaging ? TakeSpareRecord() : _damageInfo;
+    record->Reset(kind, amount, damaged, source);
+    record->isReflection = true;
+    ProcessDamage(record);
+}
+
 const std::vector<IUnit*>& Battlefield::Damage(IUnit* source, AttackDamageType damageType,
                                                int32_t amount, DamageSource kind) {
     std::vector<IUnit*>& targets = TakeTargetList();
@@ -52,15 +59,16 @@ void Battlefield::ProcessDamage(::DamageInfo* record) {
 
     ProcessOne(record);
     // A waiting record whose unit died meanwhile is dropped alone; the ones behind it still run.
-    while (!_waitingDmgQueue.empty()) {
-        ::DamageInfo* next = _waitingDmgQueue.front();
-        _waitingDmgQueue.pop_front();
+    while (_waitingDmgHead < _waitingDmgQueue.size()) {
+        ::DamageInfo* next = _waitingDmgQueue[_waitingDmgHead++];
         if (!CanProcess(*next)) {
             ReleaseRecord(next);
             continue;
         }
         ProcessOne(next);
     }
+    _waitingDmgQueue.clear();
+    _waitingDmgHead = 0;
 }
 
 void Battlefield::ProcessOne(::DamageInfo* record) {

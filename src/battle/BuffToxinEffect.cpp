@@ -3,20 +3,12 @@
 #include "battle/Battlefield.h"
 #include "battle/BehaviourReader.h"
 #include "battle/BuffGroup.h"
-#include "battle/IBattleView.h"
+#include "battle/BuffViewReports.h"
 #include "battle/IUnit.h"
 
 namespace Battle::Buff {
 
 namespace {
-
-constexpr const char* kVisual = "Poison";
-
-void ShowVisual(Battlefield* battle, IUnit* unit, bool state) {
-    if (battle != nullptr && battle->View() != nullptr) {
-        battle->View()->SetBuffEffectState(unit, kVisual, state);
-    }
-}
 
 void RemoveBuff(IUnit* unit, BuffData* buff) {
     if (::BuffGroup* group = unit->BuffGroup()) group->Remove(buff);
@@ -39,11 +31,11 @@ void ToxinEffect::OnTrigger(Battlefield* battle, IUnit* unit, BuffData* buff) {
 }
 
 void ToxinEffect::OnEnter(Battlefield* battle, IUnit* unit, BuffData*) {
-    ShowVisual(battle, unit, true);
+    ShowBuffVisual(battle, unit, "Poison", true);
 }
 
 void ToxinEffect::OnRemove(Battlefield* battle, IUnit* unit, BuffData*) {
-    ShowVisual(battle, unit, false);
+    ShowBuffVisual(battle, unit, "Poison", false);
 }
 
 void ToxinEffect::Fields(BehaviourReader& reader) { reader.Field("count", count); }

@@ -18,6 +18,7 @@ void DamageInfo::Reset(DamageSource source, int32_t amount, IUnit* damaged, IUni
     isImmune = false;
     isDodge = false;
     isCrit = false;
+    isReflection = false;
     DmgUnit = damaged;
     SourceUnit = sourceUnit;
     Damage = 0;

@@ -36,6 +36,10 @@ struct DamageInfo {
     float suckBlood = 0.0f;
     // Set only by records the battle screen builds for heal numbers.
     bool isHeal = false;
+    // A damage that sends another one back (Battlefield::ReflectDamage). Reflectors leave it
+    // alone: two reflectors facing each other would otherwise pass one damage back and forth
+    // without end.
+    bool isReflection = false;
     IUnit* DmgUnit = nullptr;
     // Null for poison.
     IUnit* SourceUnit = nullptr;

@@ -31,7 +31,7 @@ public:
     bool IsFreeAbnormal() const override { return _isFreeAbnormal; }
     void SetIsFreeAbnormal(bool value) override { _isFreeAbnormal = value; }
     bool IsDead() const override { return GetProperty(Battle::PropertyId::HP) <= 0.0f; }
-    int32_t MeleeType() const override { return 0; }
+    int32_t MeleeType() const override { return meleeType; }
     int32_t MonsterRoleType() const override { return monsterRoleType; }
     bool IsShield() const override { return _isShield; }
     void SetIsShield(bool value) override { _isShield = value; }
@@ -55,10 +55,10 @@ public:
     void OnUpdate() override;
     int32_t CalcDamage(float percent) override;
     int32_t CalcDamage(const DamageInfo& record) override;
-    void AddSkillDmgPer(int32_t, float) override {}
+    void AddSkillDmgPer(int32_t quality, float value) override { skillDmgPer[quality] += value; }
     void ReBlood(float amount) override;
     void ReBloodPer(float percent) override;
-    void ResetAttackTimer() override {}
+    void ResetAttackTimer() override { ++attackTimerResets; }
     void ResetSkillCd() override { _skillGroup.ResetCd(); }
     void Frozen() override;
     void Vertigo(float seconds, const std::string& name) override;
@@ -80,6 +80,9 @@ public:
     // Answers CheckCondition; unset: true.
     std::function<bool(const std::string&)> condition;
     int32_t monsterRoleType = 0;
+    int32_t meleeType = 0;
+    // The skill-damage bonuses by quality.
+    std::unordered_map<int32_t, float> skillDmgPer;
 
     std::vector<EffectCall> effects;
     std::vector<std::string> removedEffects;
@@ -87,6 +90,7 @@ public:
     std::vector<std::string> battleEvents;
     std::vector<std::string> conditionsAsked;
     int updates = 0;
+    int attackTimerResets = 0;
     int clears = 0;
 
 private:
