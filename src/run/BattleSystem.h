@@ -20,8 +20,8 @@ class BattleSystem : public BaseSystem {
 public:
     BattleSystem();
 
-    static void AddRoleAttributes(std::int32_t type, float value);
-    static void RemoveRoleAttributes(std::int32_t type, float value);
+    void AddRoleAttributes(std::int32_t type, float value);
+    void RemoveRoleAttributes(std::int32_t type, float value);
 
 private:
     // The monster rows that enemy waves are drawn from.

@@ -167,8 +167,12 @@ void GamePlaySystem::InheritanceGene() {
                 it->second += bonus;
         }
     }
+    if (Global::BattleSys == nullptr) {
+        platform::Log::Error("GamePlaySystem.InheritanceGene: the battle system is not registered");
+        return;
+    }
     for (const auto& [type, sum] : sums)
-        BattleSystem::AddRoleAttributes(type, sum);
+        Global::BattleSys->AddRoleAttributes(type, sum);
 }
 
 std::string GamePlaySystem::GetAllAddition() {

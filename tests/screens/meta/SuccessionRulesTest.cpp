@@ -27,6 +27,7 @@
 #include "data/ServerSaver.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "run/BattleSystem.h"
 #include "screens/meta/GamePlaySystem.h"
 #include "screens/meta/GeneSystem.h"
 
@@ -70,6 +71,7 @@ protected:
         ResetDataForTests();
     }
     void TearDown() override {
+        Global::BattleSys = nullptr;
         Global::Cfg = nullptr;
         ResetDataForTests();
         ResetConfigForTests();
@@ -92,6 +94,8 @@ protected:
         });
         _cfg->RegisterEvents();
         Global::Cfg = _cfg.get();
+        _battle = std::make_unique<BattleSystem>();
+        Global::BattleSys = _battle.get();
     }
 
     static std::shared_ptr<Role> StoreHero(std::vector<std::string> blessings) {
@@ -124,6 +128,7 @@ protected:
     }
 
     std::unique_ptr<ConfigSystem> _cfg = std::make_unique<ConfigSystem>();
+    std::unique_ptr<BattleSystem> _battle;
     GamePlaySystem _gamePlay;
 };
 
