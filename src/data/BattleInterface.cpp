@@ -103,7 +103,8 @@ double BattleInterface::RoundToTenths(double value) {
     const char first = digits[static_cast<std::size_t>(kept)];
     const bool restNonZero =
         digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) != std::string::npos;
-    long long whole = kept == 0 ? 0 : std::atoll(digits.substr(0, static_cast<std::size_t>(kept)).c_str());
+    long long whole =
+        kept == 0 ? 0 : std::atoll(digits.substr(0, static_cast<std::size_t>(kept)).c_str());
     if (first > '5' || (first == '5' && (restNonZero || whole % 2 != 0)))
         ++whole;
     // whole counts units of 10^(exponent + 1 - kept) = tenths.

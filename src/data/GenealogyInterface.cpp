@@ -7,8 +7,8 @@ std::optional<std::vector<std::shared_ptr<Server::Genealogy>>> GenealogyInterfac
     return Server::DataMgr::GetAll<Server::Genealogy>();
 }
 
-void GenealogyInterface::AddGenealogy(const Server::Role& role, bool isClearance,
-                                      std::int32_t rank, std::int32_t addCount) {
+void GenealogyInterface::AddGenealogy(const Server::Role& role, bool isClearance, std::int32_t rank,
+                                      std::int32_t addCount) {
     auto record = std::make_shared<Server::Genealogy>();
     record->Id = IsItemNull() ? 1 : static_cast<std::int32_t>(Items()->size()) + 1;
     record->Role = std::make_shared<Server::Role>(role);

@@ -19,7 +19,7 @@ void RelicsInterface::Save(std::shared_ptr<Relics> relics) {
 }
 
 std::shared_ptr<Relics> RelicsInterface::GetRelicsByLevel(std::int32_t currentSeniority,
-                                                         std::int32_t levelId) {
+                                                          std::int32_t levelId) {
     // GetAll hands over a copy of the list, so the deletions below do not disturb the walk.
     const auto all = DataMgr::GetAll<Relics>();
     if (!all)

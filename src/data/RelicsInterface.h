@@ -27,6 +27,6 @@ public:
 
     static void Save(std::shared_ptr<Server::Relics> relics);
     static std::shared_ptr<Server::Relics> GetRelicsByLevel(std::int32_t currentSeniority,
-                                                           std::int32_t levelId);
+                                                            std::int32_t levelId);
     static void ReceiveAwards(const Server::Relics& relics);
 };

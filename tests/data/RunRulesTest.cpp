@@ -111,7 +111,7 @@ TEST_F(RunRulesTest, BossTimeIsRoundedToOneDecimalWithHalvesToEven) {
         float stored;
     };
     const Case cases[] = {
-        {63.25, 63.2f}, {63.75, 63.8f}, {63.35, 63.4f}, {0.05, 0.0f},  {0.15, 0.2f},
+        {63.25, 63.2f}, {63.75, 63.8f}, {63.35, 63.4f}, {0.05, 0.0f},    {0.15, 0.2f},
         {2.449, 2.4f},  {9.96, 10.0f},  {-2.25, -2.2f}, {0.00001, 0.0f}, {120.0, 120.0f},
     };
     for (const Case& c : cases) {
@@ -334,8 +334,8 @@ TEST_F(RunRulesTest, BagItemsKeepTheirUidsAndPagesGrow) {
     EXPECT_TRUE(BagInterface::GetEquips().empty());
 
     DataMgr::SetValue<std::vector<std::int32_t>>(
-        PropertyId::Bag, std::make_shared<std::vector<std::int32_t>>(
-                             std::vector<std::int32_t>{18, 18, 18}));
+        PropertyId::Bag,
+        std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{18, 18, 18}));
     BagInterface::AddBagCell(1);
     EXPECT_EQ(*DataMgr::Get<std::vector<std::int32_t>>(PropertyId::Bag),
               (std::vector<std::int32_t>{18, 24, 18}));

@@ -98,8 +98,9 @@ void GamePlaySystem::InheritedSkillOrBless(Role& heir) const {
                 candidates.push_back(id);
         }
     }
-    const std::string picked =
-        candidates.empty() ? std::string() : candidates[static_cast<std::size_t>(Pick(candidates.size()))];
+    const std::string picked = candidates.empty()
+                                   ? std::string()
+                                   : candidates[static_cast<std::size_t>(Pick(candidates.size()))];
     heir.BlessList.push_back(picked);
     heir.ListSkillOrBless.push_back(picked);
 }
@@ -183,7 +184,8 @@ std::string GamePlaySystem::GetAllAddition() {
     for (const auto& record : *records) {
         if (record == nullptr)
             continue;
-        const CfgGenealogy* row = ConfigManager::GetCfg<CfgGenealogy>(record->CoupleAttributesId, false);
+        const CfgGenealogy* row =
+            ConfigManager::GetCfg<CfgGenealogy>(record->CoupleAttributesId, false);
         if (row == nullptr) {
             platform::Log::Warning("GamePlaySystem.GetAllAddition: no CfgGenealogy row " +
                                    std::to_string(record->CoupleAttributesId));

@@ -13,8 +13,8 @@
 //   blessing row the role does not list. With no such row the blessing, and with an empty name
 //   table the name, stay empty, each with a warning.
 // - InheritanceGene sums the saved genes' bonuses per attribute type first, in the order types
-//   first appear, then adds each sum to the hero (Global::BattleSys->AddRoleAttributes); a saved gene
-//   without a gene row, or an advanced level past the row's list, adds nothing for that part,
+//   first appear, then adds each sum to the hero (Global::BattleSys->AddRoleAttributes); a saved
+//   gene without a gene row, or an advanced level past the row's list, adds nothing for that part,
 //   with a warning.
 // - GetAllAddition: one line per family-line bonus id, in the order ids first appear, "name+
 //   <color=#81FF00>value</color>" and a line break; the empty text without a family line. An id

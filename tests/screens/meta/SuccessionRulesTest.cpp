@@ -297,8 +297,8 @@ TEST_F(SuccessionRulesTest, WithoutDominantRowsTheGateIsOpen) {
 
 TEST_F(SuccessionRulesTest, RowsFillPagesByTheOrderTheyComeIn) {
     const std::vector<GeneRow> genes = {
-        {"d0a", 0, true},  {"i0", 0, false}, {"d0b", 0, true}, {"d1a", 1, true},
-        {"i2", 2, false},  {"d1b", 1, true}, {"d2", 2, true},  {"i1", 1, false},
+        {"d0a", 0, true}, {"i0", 0, false}, {"d0b", 0, true}, {"d1a", 1, true},
+        {"i2", 2, false}, {"d1b", 1, true}, {"d2", 2, true},  {"i1", 1, false},
     };
     UseTables(&genes);
     GeneSystem system;
