@@ -187,12 +187,11 @@ void CheckEvents(const Content& content, Report& report) {
 
 void CheckFamily(const Content& content, Report& report) {
     if (content.genealogy.loaded) {
-        // A spouse's attribute is drawn from 1 up to, not including, the record count.
+        // A spouse's attribute is drawn from 1 to the record count, both included.
         const auto count = static_cast<std::int32_t>(content.genealogy.list.size());
-        if (count < 2) {
+        if (count < 1) {
             report.Add("CfgGenealogy", "",
-                       "at least 2 records are needed (ids are drawn from 1 "
-                       "up to the count)");
+                       "at least 1 record is needed (ids are drawn from 1 to the count)");
         }
         for (std::int32_t id = 1; id <= count; ++id) {
             if (content.genealogy.Find(id) == nullptr) {

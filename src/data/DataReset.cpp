@@ -1,7 +1,9 @@
 #include "data/DataReset.h"
 
 #include "data/DataMgr.h"
+#include "data/ServerSaver.h"
 
 void ResetDataForTests() {
     Server::DataMgr::ResetForTests();
+    Server::ServerSaver::ResetForTests();
 }

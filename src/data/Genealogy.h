@@ -1,7 +1,7 @@
 // One past generation of the family line, stored in the player-data store under its Id (1 for
-// the first generation, then 2, 3, ...). It holds the hero's record itself, shared with whoever
-// else holds it, not a copy. JSON members Id, Role (a nested object), CoupleAttributesId,
-// IsClearance, RankLevel.
+// the first generation, then 2, 3, ...). It holds its own copy of the hero's record, made when
+// the generation ended, which no other holder shares. JSON members Id, Role (a nested object),
+// CoupleAttributesId, IsClearance, RankLevel.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,13 @@
 // The battle system, the first system of the start-up's third group (Global::BattleSys). Its
 // constructor reads the monster rows through Global::Cfg, so the configuration system must be
 // registered, with its tables loaded, before it is created.
+//
+// AddRoleAttributes(type, value) adds the value to the hero record's field of the attribute
+// type (RoleAttributeTable; the int fields take the floor), RemoveRoleAttributes subtracts it;
+// an unknown type, or no hero, changes nothing.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/BaseSystem.h"
@@ -14,6 +19,9 @@ class Monster;
 class BattleSystem : public BaseSystem {
 public:
     BattleSystem();
+
+    void AddRoleAttributes(std::int32_t type, float value);
+    void RemoveRoleAttributes(std::int32_t type, float value);
 
 private:
     // The monster rows that enemy waves are drawn from.
