@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/AbnormalStateType.h"
@@ -224,6 +225,23 @@ public:
     bool RemoveTrigger(TriggerInfo& trigger);
     // Drops every equipment record of the unit (its rules leave with the unit).
     void RemoveEquipObjs(IUnit* unit);
+    // The race rules of a race skill id, installed for the unit; empty for an id without rules.
+    std::vector<std::shared_ptr<TriggerInfo>> AddPassiveSkillTriggers(IUnit* unit, int32_t id);
+    // A new instance per record, in order, each installed with AddTrigger.
+    std::vector<std::shared_ptr<TriggerInfo>> AddTriggers(IUnit* unit,
+                                                          const std::vector<TriggerLogic>& logics);
+    void RemoveTriggers(const std::vector<std::shared_ptr<TriggerInfo>>& triggers);
+    // Installs the equipment id's rules for the unit and records them; nothing for an id without
+    // rules. Each call installs one more set.
+    void ChangeEquip(IUnit* unit, int32_t equipId);
+    // Removes one set of the id's rules of the unit (the first recorded); nothing without one.
+    void RemoveEquip(IUnit* unit, int32_t equipId);
+    // Hands kept property changes to a take-back after that many seconds of the battle timer list.
+    void DelayTakeBack(std::vector<TriggerInfo::ChangedProperty> changes, float seconds);
+    // Per property, what the installed rules hold on the unit now and would take back: the kept
+    // changes of its rules and the delayed take-backs not yet run. Changes made for good are not
+    // in it.
+    std::unordered_map<Battle::PropertyId, float> GetTriggerChanges(const IUnit* unit) const;
 
 private:
     std::vector<IUnit*>* CampSet(CampType camp);
@@ -272,6 +290,11 @@ private:
     std::vector<std::shared_ptr<TriggerInfo>> _triggers;
     bool _isTriggeringEvent = false;
     std::vector<EquipEffectObj> _equipEffects;
+    struct PendingTakeBack {
+        uint32_t timerId = 0;
+        std::vector<TriggerInfo::ChangedProperty> changes;
+    };
+    std::vector<PendingTakeBack> _pendingTakeBacks;
 
     // Buffers reused by the walks so a steady frame does not allocate. The dispatch buffers are
     // safe to share because dispatch never nests; the tick never nests either.
