@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/AbnormalStateType.h"
@@ -52,6 +53,8 @@
 
 class BuffData;
 class IBattleView;
+class IDamage;
+class IEliteWar;
 class IUnit;
 class SkillData;
 
@@ -89,6 +92,14 @@ public:
     ITargetSelector* TargetSelector() const { return _targetSelector; }
     void SetTargetSelector(ITargetSelector* selector) { _targetSelector = selector; }
     IBattleView* View() const { return _view; }
+    // Held and handed back; nothing in the engine reads it.
+    IDamage* Damager() const { return _damager; }
+    void SetDamager(IDamage* damager) { _damager = damager; }
+    // The elite fight of this round, or null. Installed by the EliteWar command, which also clears
+    // it when that fight finishes; a new one replaces the old.
+    IEliteWar* EliteWar() const { return _eliteWar.get(); }
+    const std::shared_ptr<IEliteWar>& SharedEliteWar() const { return _eliteWar; }
+    void SetEliteWar(std::shared_ptr<IEliteWar> eliteWar) { _eliteWar = std::move(eliteWar); }
     void SetView(IBattleView* view) { _view = view; }
     // The shared attack record; it keeps the last attack's values until the next attack.
     ::AttackInfo& AttackInfo() { return _attackInfo; }
@@ -265,6 +276,8 @@ private:
     ::Timer _timer;
     ITargetSelector* _targetSelector = this;
     IBattleView* _view = nullptr;
+    IDamage* _damager = nullptr;
+    std::shared_ptr<IEliteWar> _eliteWar;
     ::AttackInfo _attackInfo;
     bool _isStart = false;
     bool _isPause = false;
