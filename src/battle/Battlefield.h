@@ -301,6 +301,17 @@ private:
     NewSkillInfo _newSkill;
 
     std::vector<std::shared_ptr<TriggerInfo>> _triggers;
+    // Beside each rule of _triggers, at the same index: its unit and the events of its three
+    // timings as bits, so the dispatch finds a unit's rules for an event in one contiguous scan.
+    struct TriggerKey {
+        IUnit* user = nullptr;
+        uint32_t events = 0;
+    };
+    std::vector<TriggerKey> _triggerKeys;
+    static uint32_t EventBit(EventType event) {
+        const int32_t shift = static_cast<int32_t>(event) + 1;
+        return shift < 0 || shift > 31 ? 0u : 1u << shift;
+    }
     bool _isTriggeringEvent = false;
     std::vector<EquipEffectObj> _equipEffects;
     struct PendingTakeBack {
