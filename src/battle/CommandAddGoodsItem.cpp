@@ -11,7 +11,8 @@ bool AddGoodsItem::Execute(Battlefield*, IUnit*) {
 }
 
 bool AddGoodsItem::SetProperty(const std::string& argName, const std::string& argValue) {
-    if (argName == "--id") return CommandText::ParseInt(argValue, itemId);
+    if (argName == "--id")
+        return CommandText::ParseInt(argValue, itemId);
     return true;
 }
 

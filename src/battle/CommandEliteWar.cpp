@@ -19,7 +19,8 @@ bool HasMonsterRow(const std::string& id) {
 }  // namespace
 
 bool EliteWar::Execute(Battlefield* battle, IUnit* unit) {
-    if (battle == nullptr) return true;
+    if (battle == nullptr)
+        return true;
     std::vector<std::string> kept;
     for (const std::string& id : _monsterIds) {
         if (!HasMonsterRow(id)) {
@@ -46,10 +47,14 @@ bool EliteWar::Execute(Battlefield* battle, IUnit* unit) {
 }
 
 bool EliteWar::SetProperty(const std::string& argName, const std::string& argValue) {
-    if (argName == "--mid") _monsterIds = CommandText::Change2StringArray(argValue, ',');
-    if (argName == "--winCmd") _winCmd = argValue;
-    if (argName == "--op") return CommandText::ParseInt(argValue, _optionId);
-    if (argName == "--generate") return CommandText::ParseInt(argValue, _generateId);
+    if (argName == "--mid")
+        _monsterIds = CommandText::Change2StringArray(argValue, ',');
+    if (argName == "--winCmd")
+        _winCmd = argValue;
+    if (argName == "--op")
+        return CommandText::ParseInt(argValue, _optionId);
+    if (argName == "--generate")
+        return CommandText::ParseInt(argValue, _generateId);
     return true;
 }
 
@@ -61,10 +66,12 @@ std::vector<bool> EliteWar::MonsterEliteState() const {
 
 void EliteWar::OnBattleFinish(bool isPlayerWin) {
     Battlefield* battle = _battle;
-    if (battle == nullptr) return;
+    if (battle == nullptr)
+        return;
     // The win command may install another elite fight and so release this one: hold it meanwhile.
     const std::shared_ptr<IEliteWar> keep = battle->SharedEliteWar();
-    if (isPlayerWin && !_winCmd.empty()) CommandHelper::Execute(battle, _user, _winCmd);
+    if (isPlayerWin && !_winCmd.empty())
+        CommandHelper::Execute(battle, _user, _winCmd);
     battle->SetEliteWar(nullptr);
 }
 

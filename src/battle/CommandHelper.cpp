@@ -37,7 +37,8 @@ constexpr CommandKind kCommandKinds[] = {
 
 std::unique_ptr<ICommand> MakeCommand(std::string_view name) {
     for (const CommandKind& kind : kCommandKinds) {
-        if (kind.name == name) return kind.make();
+        if (kind.name == name)
+            return kind.make();
     }
     return nullptr;
 }
@@ -54,7 +55,8 @@ void CommandHelper::Execute(Battlefield* battle, IUnit* unit, std::string_view t
     const std::string own(text);
     for (std::string_view piece : CommandText::Split(own)) {
         try {
-            if (!ExecuteCmd(battle, unit, piece)) return;
+            if (!ExecuteCmd(battle, unit, piece))
+                return;
         } catch (const std::exception& error) {
             platform::Log::Error("CommandHelper: \"" + std::string(piece) + "\" failed: " +
                                  error.what() + "; the rest of the text does not run");
@@ -64,7 +66,8 @@ void CommandHelper::Execute(Battlefield* battle, IUnit* unit, std::string_view t
 }
 
 bool CommandHelper::ExecuteCmd(Battlefield* battle, IUnit* unit, std::string_view text) {
-    if (text.empty()) return true;
+    if (text.empty())
+        return true;
     const CommandText::Command read = CommandText::Read(text);
     std::unique_ptr<ICommand> command = MakeCommand(read.name);
     if (!command) {

@@ -8,7 +8,8 @@ namespace Battle::Command {
 
 bool Property::Execute(Battlefield*, IUnit* unit) {
     const std::optional<PropertyId> id = EnumFromText<PropertyId>(name);
-    if (!id || unit == nullptr) return true;
+    if (!id || unit == nullptr)
+        return true;
     float amount = static_cast<float>(value);
     if (per != 0) {
         const PropertyId base = EnumFromText<PropertyId>(perName).value_or(*id);
@@ -19,10 +20,14 @@ bool Property::Execute(Battlefield*, IUnit* unit) {
 }
 
 bool Property::SetProperty(const std::string& argName, const std::string& argValue) {
-    if (argName == "--name") name = argValue;
-    if (argName == "--perName") perName = argValue;
-    if (argName == "--per") return CommandText::ParseInt(argValue, per);
-    if (argName == "--value") return CommandText::ParseInt(argValue, value);
+    if (argName == "--name")
+        name = argValue;
+    if (argName == "--perName")
+        perName = argValue;
+    if (argName == "--per")
+        return CommandText::ParseInt(argValue, per);
+    if (argName == "--value")
+        return CommandText::ParseInt(argValue, value);
     return true;
 }
 

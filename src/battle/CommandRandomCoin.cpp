@@ -13,8 +13,10 @@ bool RandomCoin::Execute(Battlefield*, IUnit*) {
 }
 
 bool RandomCoin::SetProperty(const std::string& argName, const std::string& argValue) {
-    if (argName == "--min") return CommandText::ParseInt(argValue, min);
-    if (argName == "--max") return CommandText::ParseInt(argValue, max);
+    if (argName == "--min")
+        return CommandText::ParseInt(argValue, min);
+    if (argName == "--max")
+        return CommandText::ParseInt(argValue, max);
     return true;
 }
 

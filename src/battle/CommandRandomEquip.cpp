@@ -10,13 +10,16 @@ namespace Battle::Command {
 
 bool RandomEquip::Execute(Battlefield* battle, IUnit*) {
     const CfgEquip* equip = EquipInterface::RandomEquip(rarity);
-    if (equip == nullptr) return false;
-    if (battle != nullptr && battle->View() != nullptr) battle->View()->OnShowEquipInfoPanel(equip->id);
+    if (equip == nullptr)
+        return false;
+    if (battle != nullptr && battle->View() != nullptr)
+        battle->View()->OnShowEquipInfoPanel(equip->id);
     return true;
 }
 
 bool RandomEquip::SetProperty(const std::string& argName, const std::string& argValue) {
-    if (argName == "--rarity") return CommandText::ParseInt(argValue, rarity);
+    if (argName == "--rarity")
+        return CommandText::ParseInt(argValue, rarity);
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace Battle::Command {
 
 bool RandomSkill::Execute(Battlefield* battle, IUnit*) {
     const CfgSkill* skill = PlayerInterface::RandomSkill(rarity, quality);
-    if (skill == nullptr) return false;
+    if (skill == nullptr)
+        return false;
     if (battle != nullptr && battle->View() != nullptr) {
         battle->View()->OnShowSkillInfoPanel(skill->id, 1);
     }
@@ -19,10 +20,13 @@ bool RandomSkill::Execute(Battlefield* battle, IUnit*) {
 }
 
 bool RandomSkill::SetProperty(const std::string& argName, const std::string& argValue) {
-    if (argName == "--quality") return CommandText::ParseInt(argValue, quality);
+    if (argName == "--quality")
+        return CommandText::ParseInt(argValue, quality);
     if (argName == "--rarity") {
-        if (!CommandText::ParseInt(argValue, rarity)) return false;
-        if (rarity == -1) rarity = platform::Random::Range(0, 4);
+        if (!CommandText::ParseInt(argValue, rarity))
+            return false;
+        if (rarity == -1)
+            rarity = platform::Random::Range(0, 4);
     }
     return true;
 }

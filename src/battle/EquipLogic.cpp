@@ -11,7 +11,9 @@ TriggerLogic On(EventType timing) {
     return logic;
 }
 
-TriggerLogic::Property Flat(PropertyId id, float value) { return {id, value, false}; }
+TriggerLogic::Property Flat(PropertyId id, float value) {
+    return {id, value, false};
+}
 TriggerLogic::Property PerOf(PropertyId id, float per, PropertyId perId = PropertyId{0}) {
     return {id, per, true, perId};
 }
@@ -43,8 +45,7 @@ EquipLogic::Table Build() {
     table[102] = {r102};
 
     TriggerLogic r103a = On(EventType::None);
-    r103a.properties =
-        Changes({PerOf(PropertyId::ATTACK, 10)}, Self, SelectTargetType::Own, true);
+    r103a.properties = Changes({PerOf(PropertyId::ATTACK, 10)}, Self, SelectTargetType::Own, true);
     TriggerLogic r103b = On(EventType::Attack);
     r103b.conditionOpCode = OpCode::RandomPer;
     r103b.conditionOpArgs = 30;
@@ -54,8 +55,8 @@ EquipLogic::Table Build() {
     TriggerLogic r107 = On(EventType::CauseDamage);
     r107.conditionOpCode = OpCode::IntervalTime;
     r107.conditionOpArgs = 2;
-    r107.properties = Changes({PerOf(PropertyId::ATTACK_SPEED, -20)}, SelectTargetFilter::Damage,
-                              Default, true);
+    r107.properties =
+        Changes({PerOf(PropertyId::ATTACK_SPEED, -20)}, SelectTargetFilter::Damage, Default, true);
     table[107] = {r107};
 
     TriggerLogic r108 = On(EventType::UsedSkill);
@@ -84,8 +85,8 @@ EquipLogic::Table Build() {
     r114a.conditionOpArgs = 5;
     r114a.properties = Changes({PerOf(PropertyId::CRIT_PER, 15)}, Self, Default, true);
     TriggerLogic r114b = On(EventType::Crit);
-    r114b.vertigo = TriggerLogic::Vertigo{"", 2.0f, SelectTargetFilter::Damage,
-                                          SelectTargetType::Enemy};
+    r114b.vertigo =
+        TriggerLogic::Vertigo{"", 2.0f, SelectTargetFilter::Damage, SelectTargetType::Enemy};
     table[114] = {r114a, r114b};
 
     TriggerLogic r117 = On(EventType::CauseDamage);

@@ -6,14 +6,17 @@
 #include "battle/IUnit.h"
 
 float TriggerLogic::Property::GetValue(const IUnit* unit) const {
-    if (!isPer) return value;
-    if (unit == nullptr) return 0.0f;
+    if (!isPer)
+        return value;
+    if (unit == nullptr)
+        return 0.0f;
     const Battle::PropertyId base = static_cast<int32_t>(perId) == 0 ? id : perId;
     return unit->GetProperty(base) * 0.01f * value;
 }
 
 float TriggerLogic::ReBlood::GetValue(IUnit* unit) const {
-    if (unit == nullptr) return 0.0f;
+    if (unit == nullptr)
+        return 0.0f;
     float base = 0.0f;
     if (valueSource == 2) {
         if (Battlefield* battle = unit->Battle()) {

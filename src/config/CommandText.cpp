@@ -13,7 +13,8 @@ std::string Token(std::string_view text, std::size_t& pos, char end) {
         return "";
     }
     std::size_t stop = text.find(end, pos);
-    if (stop == std::string_view::npos) stop = text.size();
+    if (stop == std::string_view::npos)
+        stop = text.size();
     std::string token(text.substr(pos, stop - pos));
     pos = stop + 1;
     return token;
@@ -26,7 +27,8 @@ std::vector<std::string_view> CommandText::Split(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find("  ", start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         pieces.push_back(text.substr(start, end - start));
         start = end + 2;
     }
@@ -72,11 +74,14 @@ std::vector<std::string> CommandText::Change2StringArray(std::string_view text, 
 }
 
 bool CommandText::ParseInt(std::string_view text, int32_t& out) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return false;
     int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if (ec != std::errc() || end != text.data() + text.size())
+        return false;
     out = value;
     return true;
 }

@@ -38,7 +38,8 @@ protected:
     static std::vector<int32_t> Items() {
         std::vector<int32_t> ids;
         if (auto items = BagInterface::Items()) {
-            for (const auto& item : *items) ids.push_back(item->cfgId);
+            for (const auto& item : *items)
+                ids.push_back(item->cfgId);
         }
         return ids;
     }
@@ -69,7 +70,9 @@ TEST(CommandTextTest, TheReaderSplitsAtTwoBlanksAndReadsNamesValuesAndParenthese
         {"RandomCoin", "RandomCoin", {}, ""},
         {"RandomCoin --min 4 --max", "RandomCoin", {{"--min", "4"}}, "--max"},
         {"RandomCoin --min 4)", "RandomCoin", {{"--min", "4"}}, ""},
-        {"EliteWar --winCmd (RandomCoin --min 1", "EliteWar", {{"--winCmd", "RandomCoin --min 1"}},
+        {"EliteWar --winCmd (RandomCoin --min 1",
+         "EliteWar",
+         {{"--winCmd", "RandomCoin --min 1"}},
          ""},
     };
     for (const Case& c : cases) {

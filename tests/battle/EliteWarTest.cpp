@@ -23,7 +23,8 @@ protected:
         BattleTest::SetUp();
         ResetDataForTests();
         QuarnConfigManager::SetLoaderForTests([](const std::string& file) {
-            if (file != "tbmonster") return QuarnConfigManager::LoadShippedTable(file);
+            if (file != "tbmonster")
+                return QuarnConfigManager::LoadShippedTable(file);
             std::string rows = "[";
             for (int id = 1; id <= 9; ++id) {
                 rows += std::string(id == 1 ? "" : ",") + R"({"id": ")" + std::to_string(id) +
@@ -83,8 +84,7 @@ TEST_F(EliteWarTest, SevenIdsKeepFiveAndIdsWithoutARowAreDropped) {
     platform::Log::Capture log;
     CommandHelper::Execute(&battle, &hero, "EliteWar --mid 1,2,3,4,5,6,7");
     ASSERT_NE(battle.EliteWar(), nullptr);
-    EXPECT_EQ(battle.EliteWar()->MonsterIds(),
-              (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(battle.EliteWar()->MonsterIds(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one line per id left out";
 
     log.Clear();

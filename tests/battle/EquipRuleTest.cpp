@@ -35,7 +35,8 @@ TEST_F(EquipRuleTest, TheSameItemTwiceGivesTwoSetsAndEachRemovalTakesOneOff) {
     hero.SetProperty(PropertyId::ATTACK, 200.0f);
     battle.ChangeEquip(&hero, 103);
     battle.ChangeEquip(&hero, 103);
-    EXPECT_FLOAT_EQ(hero.GetProperty(PropertyId::ATTACK), 242.0f) << "the second on the raised value";
+    EXPECT_FLOAT_EQ(hero.GetProperty(PropertyId::ATTACK), 242.0f)
+        << "the second on the raised value";
     EXPECT_EQ(battle.Triggers().size(), 4u);
     battle.RemoveEquip(&hero, 103);
     EXPECT_FLOAT_EQ(hero.GetProperty(PropertyId::ATTACK), 222.0f) << "the first set's 20 goes";
@@ -91,7 +92,8 @@ TEST_F(EquipRuleTest, Equip126MakesOneRecordPerRoundImmune) {
     battle.ChangeEquip(&hero, 126);
     auto immunes = [&] {
         std::vector<bool> flags;
-        for (const DamageInfo& damage : view.damages) flags.push_back(damage.isImmune);
+        for (const DamageInfo& damage : view.damages)
+            flags.push_back(damage.isImmune);
         view.damages.clear();
         return flags;
     };

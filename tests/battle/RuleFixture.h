@@ -24,7 +24,8 @@ protected:
     std::vector<int32_t> DamagesTo(const IUnit& unit) const {
         std::vector<int32_t> amounts;
         for (const DamageInfo& damage : view.damages) {
-            if (damage.DmgUnit == &unit) amounts.push_back(damage.Damage);
+            if (damage.DmgUnit == &unit)
+                amounts.push_back(damage.Damage);
         }
         return amounts;
     }

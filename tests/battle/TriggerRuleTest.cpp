@@ -32,11 +32,13 @@ TEST_F(TriggerRuleTest, AMaxCountOfOneResetAtRoundStartFiresOncePerRound) {
     FakeUnit& hero = Unit(CampType::Player, "hero");
     battle.AddTriggers(&hero, rules);
     battle.StartRound();
-    for (int i = 0; i < 3; ++i) battle.OnTriggerEvent(EventType::Attack, &hero);
+    for (int i = 0; i < 3; ++i)
+        battle.OnTriggerEvent(EventType::Attack, &hero);
     EXPECT_FLOAT_EQ(hero.GetProperty(PropertyId::ATTACK), 1.0f);
     battle.EndRound();
     battle.StartRound();
-    for (int i = 0; i < 3; ++i) battle.OnTriggerEvent(EventType::Attack, &hero);
+    for (int i = 0; i < 3; ++i)
+        battle.OnTriggerEvent(EventType::Attack, &hero);
     EXPECT_FLOAT_EQ(hero.GetProperty(PropertyId::ATTACK), 2.0f);
 }
 
