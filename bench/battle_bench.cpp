@@ -5,7 +5,7 @@
 // the slots going through every shipped skill and one skill of each effect kind no shipped skill
 // uses (so the hero gives the abnormal states), the monsters carrying the dodge layers and the
 // reflection of the shipped states, and counts the allocations made inside the fight's own
-// attacks and damages.
+// attacks and damages. BM_BattleRules is that fight with the equipment and race trigger rules.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,10 +22,12 @@
 #include "battle/Battlefield.h"
 #include "battle/BehaviourKind.h"
 #include "battle/BuffGroup.h"
+#include "battle/EquipLogic.h"
 #include "battle/IBattleView.h"
 #include "battle/IUnit.h"
 #include "battle/SkillData.h"
 #include "battle/SkillGroup.h"
+#include "battle/TriggerInfo.h"
 #include "platform/base/Paths.h"
 #include "platform/scene/FrameDriver.h"
 
@@ -320,7 +322,10 @@ bool IsStopped(BenchUnit& unit) {
            buffs.IsAbnormalState(AbnormalStateType::Vertigo);
 }
 
-void BM_BattleCatalogue(benchmark::State& state) {
+// The catalogue fight; withRules adds the trigger rules: the hero wears every rule item but 132
+// (whose attack bonus would pile up over a fight's many attacks) and each monster has a race, all
+// installed at the start of each fight and taken off at its end, as the battle system does.
+void RunCatalogue(benchmark::State& state, bool withRules) {
     const std::filesystem::path previousRoot = platform::Paths::AssetRoot();
     platform::Paths::SetAssetRoot(CatalogueAssets());
     const std::vector<int32_t> catalogue = CatalogueIds();
@@ -351,7 +356,22 @@ void BM_BattleCatalogue(benchmark::State& state) {
     int64_t hits = 0;
     int64_t uses = 0;
     // One fight of the loop below: the allocations it counts are those of a fight that runs.
+    std::vector<int32_t> equips;
+    for (const auto& [id, rules] : EquipLogic::Config()) {
+        if (id != 132) equips.push_back(id);
+    }
+    std::sort(equips.begin(), equips.end());
+    std::vector<std::shared_ptr<TriggerInfo>> raceRules;
     const auto fight = [&] {
+        if (withRules) {
+            for (int32_t id : equips) battle.ChangeEquip(hero, id);
+            for (size_t i = 1; i < units.size(); ++i) {
+                for (auto& rule : battle.AddPassiveSkillTriggers(
+                         units[i].get(), 11001 + static_cast<int32_t>((i - 1) % 5))) {
+                    raceRules.push_back(std::move(rule));
+                }
+            }
+        }
         battle.StartRound();
         // The states leave at the round's end; every fight gives them anew.
         for (size_t i = 1; i < units.size(); ++i) {
@@ -387,6 +407,11 @@ void BM_BattleCatalogue(benchmark::State& state) {
             }
         }
         battle.EndRound();
+        if (withRules) {
+            for (int32_t id : equips) battle.RemoveEquip(hero, id);
+            battle.RemoveTriggers(raceRules);
+            raceRules.clear();
+        }
     };
     // A first fight outside the measure: the engine's reused buffers reach their sizes there.
     gCountingAllowed = false;
@@ -411,7 +436,13 @@ void BM_BattleCatalogue(benchmark::State& state) {
     state.counters["skills"] = static_cast<double>(catalogue.size());
 }
 
+void BM_BattleCatalogue(benchmark::State& state) { RunCatalogue(state, false); }
+
 BENCHMARK(BM_BattleCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_BattleRules(benchmark::State& state) { RunCatalogue(state, true); }
+
+BENCHMARK(BM_BattleRules)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -121,8 +121,11 @@ bool Battlefield::RemoveUnit(IUnit* unit) {
             removed = true;
         }
     }
-    std::erase_if(_triggers,
-                  [unit](const std::shared_ptr<TriggerInfo>& t) { return t->User() == unit; });
+    for (size_t i = _triggers.size(); i-- > 0;) {
+        if (_triggerKeys[i].user != unit) continue;
+        _triggers.erase(_triggers.begin() + static_cast<std::ptrdiff_t>(i));
+        _triggerKeys.erase(_triggerKeys.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     return removed;
 }
 
@@ -231,7 +234,16 @@ void Battlefield::OnTriggerEvent(EventType event, IUnit* unit) {
     ScopedFlag dispatching(_isTriggeringEvent);
 
     if (::BuffGroup* group = unit->BuffGroup()) {
-        _dispatchBuffs.assign(group->BuffList().begin(), group->BuffList().end());
+        // Only the buffs with a timing at this event act on it.
+        _dispatchBuffs.clear();
+        for (const std::shared_ptr<BuffData>& buff : group->BuffList()) {
+            const BuffConfigData* config = buff->ConfigLogic();
+            if (config != nullptr &&
+                (config->triggerTiming == event || config->resetTiming == event ||
+                 config->removeTiming == event)) {
+                _dispatchBuffs.push_back(buff);
+            }
+        }
         ClearOnExit<std::shared_ptr<BuffData>> clear{_dispatchBuffs};
         for (const std::shared_ptr<BuffData>& buff : _dispatchBuffs) {
             const BuffConfigData* config = buff->ConfigLogic();
@@ -250,8 +262,12 @@ void Battlefield::OnTriggerEvent(EventType event, IUnit* unit) {
 
     if (_triggers.empty()) return;
     _dispatchTriggers.clear();
-    for (const std::shared_ptr<TriggerInfo>& trigger : _triggers) {
-        if (trigger->User() == unit) _dispatchTriggers.push_back(trigger);
+    // Only the rules with a timing at this event act on it; most events concern none of them.
+    const uint32_t bit = EventBit(event);
+    for (size_t i = 0; i < _triggerKeys.size(); ++i) {
+        if (_triggerKeys[i].user == unit && (_triggerKeys[i].events & bit) != 0) {
+            _dispatchTriggers.push_back(_triggers[i]);
+        }
     }
     ClearOnExit<std::shared_ptr<TriggerInfo>> clear{_dispatchTriggers};
     for (const std::shared_ptr<TriggerInfo>& trigger : _dispatchTriggers) {
@@ -291,6 +307,11 @@ void Battlefield::AddTrigger(const std::shared_ptr<TriggerInfo>& trigger) {
     if (std::find(_triggers.begin(), _triggers.end(), trigger) != _triggers.end()) return;
     _triggers.push_back(trigger);
     const TriggerLogic* logic = trigger->Logic();
+    _triggerKeys.push_back(TriggerKey{
+        trigger->User(), logic == nullptr ? 0u
+                                          : EventBit(logic->triggerTiming) |
+                                                EventBit(logic->removeTiming) |
+                                                EventBit(logic->resetTiming)});
     if (logic != nullptr && logic->triggerTiming == EventType::None) OnTrigger(*trigger);
 }
 
@@ -308,6 +329,7 @@ bool Battlefield::RemoveTrigger(TriggerInfo& trigger) {
     if (it == _triggers.end()) return false;
     // Keep the rule alive through its reset even when the set held the last reference.
     const std::shared_ptr<TriggerInfo> keep = *it;
+    _triggerKeys.erase(_triggerKeys.begin() + (it - _triggers.begin()));
     _triggers.erase(it);
     keep->Reset();
     return true;

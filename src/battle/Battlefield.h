@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/AbnormalStateType.h"
@@ -51,6 +53,8 @@
 
 class BuffData;
 class IBattleView;
+class IDamage;
+class IEliteWar;
 class IUnit;
 class SkillData;
 
@@ -88,6 +92,14 @@ public:
     ITargetSelector* TargetSelector() const { return _targetSelector; }
     void SetTargetSelector(ITargetSelector* selector) { _targetSelector = selector; }
     IBattleView* View() const { return _view; }
+    // Held and handed back; nothing in the engine reads it.
+    IDamage* Damager() const { return _damager; }
+    void SetDamager(IDamage* damager) { _damager = damager; }
+    // The elite fight of this round, or null. Installed by the EliteWar command, which also clears
+    // it when that fight finishes; a new one replaces the old.
+    IEliteWar* EliteWar() const { return _eliteWar.get(); }
+    const std::shared_ptr<IEliteWar>& SharedEliteWar() const { return _eliteWar; }
+    void SetEliteWar(std::shared_ptr<IEliteWar> eliteWar) { _eliteWar = std::move(eliteWar); }
     void SetView(IBattleView* view) { _view = view; }
     // The shared attack record; it keeps the last attack's values until the next attack.
     ::AttackInfo& AttackInfo() { return _attackInfo; }
@@ -224,6 +236,23 @@ public:
     bool RemoveTrigger(TriggerInfo& trigger);
     // Drops every equipment record of the unit (its rules leave with the unit).
     void RemoveEquipObjs(IUnit* unit);
+    // The race rules of a race skill id, installed for the unit; empty for an id without rules.
+    std::vector<std::shared_ptr<TriggerInfo>> AddPassiveSkillTriggers(IUnit* unit, int32_t id);
+    // A new instance per record, in order, each installed with AddTrigger.
+    std::vector<std::shared_ptr<TriggerInfo>> AddTriggers(IUnit* unit,
+                                                          const std::vector<TriggerLogic>& logics);
+    void RemoveTriggers(const std::vector<std::shared_ptr<TriggerInfo>>& triggers);
+    // Installs the equipment id's rules for the unit and records them; nothing for an id without
+    // rules. Each call installs one more set.
+    void ChangeEquip(IUnit* unit, int32_t equipId);
+    // Removes one set of the id's rules of the unit (the first recorded); nothing without one.
+    void RemoveEquip(IUnit* unit, int32_t equipId);
+    // Hands kept property changes to a take-back after that many seconds of the battle timer list.
+    void DelayTakeBack(std::vector<TriggerInfo::ChangedProperty> changes, float seconds);
+    // Per property, what the installed rules hold on the unit now and would take back: the kept
+    // changes of its rules and the delayed take-backs not yet run. Changes made for good are not
+    // in it.
+    std::unordered_map<Battle::PropertyId, float> GetTriggerChanges(const IUnit* unit) const;
 
 private:
     std::vector<IUnit*>* CampSet(CampType camp);
@@ -247,6 +276,8 @@ private:
     ::Timer _timer;
     ITargetSelector* _targetSelector = this;
     IBattleView* _view = nullptr;
+    IDamage* _damager = nullptr;
+    std::shared_ptr<IEliteWar> _eliteWar;
     ::AttackInfo _attackInfo;
     bool _isStart = false;
     bool _isPause = false;
@@ -270,8 +301,24 @@ private:
     NewSkillInfo _newSkill;
 
     std::vector<std::shared_ptr<TriggerInfo>> _triggers;
+    // Beside each rule of _triggers, at the same index: its unit and the events of its three
+    // timings as bits, so the dispatch finds a unit's rules for an event in one contiguous scan.
+    struct TriggerKey {
+        IUnit* user = nullptr;
+        uint32_t events = 0;
+    };
+    std::vector<TriggerKey> _triggerKeys;
+    static uint32_t EventBit(EventType event) {
+        const int32_t shift = static_cast<int32_t>(event) + 1;
+        return shift < 0 || shift > 31 ? 0u : 1u << shift;
+    }
     bool _isTriggeringEvent = false;
     std::vector<EquipEffectObj> _equipEffects;
+    struct PendingTakeBack {
+        uint32_t timerId = 0;
+        std::vector<TriggerInfo::ChangedProperty> changes;
+    };
+    std::vector<PendingTakeBack> _pendingTakeBacks;
 
     // Buffers reused by the walks so a steady frame does not allocate. The dispatch buffers are
     // safe to share because dispatch never nests; the tick never nests either.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/CommandText.h"
 #include "config/ContentRules.h"
 
 namespace ContentRules {
@@ -57,63 +58,7 @@ constexpr std::int32_t kPropertyIds[] = {
     107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 200, 1000};
 constexpr std::size_t kEliteSlots = 5;
 
-struct Command {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> args;
-    // An argument name at the very end, with no value after it.
-    std::string dangling;
-};
-
-// The token from pos up to the next `end` (or the end of the text); pos moves past it.
-std::string Token(std::string_view text, std::size_t& pos, char end) {
-    if (pos >= text.size()) {
-        pos = text.size() + 1;
-        return "";
-    }
-    std::size_t stop = text.find(end, pos);
-    if (stop == std::string_view::npos)
-        stop = text.size();
-    std::string token(text.substr(pos, stop - pos));
-    pos = stop + 1;
-    return token;
-}
-
-Command ReadCommand(std::string_view text) {
-    Command command;
-    std::size_t pos = 0;
-    command.name = Token(text, pos, ' ');
-    while (pos < text.size()) {
-        std::string name = Token(text, pos, ' ');
-        // No blank after the name: the text ends without the argument's value.
-        if (pos > text.size()) {
-            command.dangling = name;
-            break;
-        }
-        std::string value;
-        if (pos < text.size() && text[pos] == '(') {
-            ++pos;
-            value = Token(text, pos, ')');
-        } else {
-            value = Token(text, pos, ' ');
-        }
-        std::erase(value, ')');
-        command.args.emplace_back(std::move(name), std::move(value));
-    }
-    return command;
-}
-
-std::vector<std::string> SplitCommands(std::string_view text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("  ", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        pieces.emplace_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return pieces;
-}
+using Command = CommandText::Command;
 
 bool IsPropertyName(std::string_view name) {
     for (std::string_view known : kPropertyNames) {
@@ -138,10 +83,10 @@ public:
     // True when a command of the text shows a reward dialog.
     bool CheckText(std::string_view text, std::string_view where) {
         bool showsReward = false;
-        for (const std::string& piece : SplitCommands(text)) {
+        for (std::string_view piece : CommandText::Split(text)) {
             if (piece.empty())
                 continue;
-            showsReward |= CheckCommand(ReadCommand(piece), where);
+            showsReward |= CheckCommand(CommandText::Read(piece), where);
         }
         return showsReward;
     }
@@ -153,7 +98,7 @@ private:
 
     bool IntArg(const Command& c, std::string_view where, const std::string& name,
                 const std::string& value, std::int32_t& out) {
-        if (ParseInt(value, out))
+        if (CommandText::ParseInt(value, out))
             return true;
         Fail(where, c.name + " " + name + " " + Quote(value) + " is not a whole number");
         return false;
@@ -307,16 +252,7 @@ private:
     }
 
     void CheckEliteMonsters(std::string_view where, const std::string& list) {
-        std::vector<std::string> ids;
-        std::size_t start = 0;
-        while (true) {
-            std::size_t comma = list.find(',', start);
-            ids.push_back(
-                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
+        const std::vector<std::string> ids = CommandText::Change2StringArray(list, ',');
         if (ids.size() > kEliteSlots)
             Fail(where, "EliteWar --mid names more than 5 monsters");
         const QuarnConfig::Tables* tables = _content.tables;

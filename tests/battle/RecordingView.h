@@ -28,8 +28,10 @@ public:
     void UpdatePlayerSkillLevel(int32_t slotIndex, int32_t level) override {
         skillLevels.push_back({slotIndex, level});
     }
-    void OnShowEquipInfoPanel(int32_t) override {}
-    void OnShowSkillInfoPanel(int32_t, int32_t) override {}
+    void OnShowEquipInfoPanel(int32_t equipId) override { shownEquips.push_back(equipId); }
+    void OnShowSkillInfoPanel(int32_t skillId, int32_t level) override {
+        shownSkills.emplace_back(skillId, level);
+    }
     void OnDamage(const DamageInfo& record) override {
         DamageInfo copy = record;
         copy.Shields.clear();
@@ -52,6 +54,8 @@ public:
     std::vector<int32_t> usedSkills;
     std::vector<bool> attackBehaviors;
     std::vector<std::string> tips;
+    std::vector<int32_t> shownEquips;
+    std::vector<std::pair<int32_t, int32_t>> shownSkills;
     // {slot, level}
     std::vector<std::pair<int32_t, int32_t>> skillLevels;
     // "key iconPath number"

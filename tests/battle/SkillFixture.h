@@ -22,6 +22,7 @@ protected:
         int id;
         int mp = 0;
         int cd = 0;
+        int quality = 2;
         float upgradeReCdRate = 0.0f;
         std::vector<float> args = {};
         std::vector<float> upgradeArgRate = {};
@@ -32,7 +33,8 @@ protected:
         std::string text;
         for (const Row& row : rows) {
             text += std::to_string(row.id) + R"(={"id": )" + std::to_string(row.id) +
-                    R"(, "name": "skill)" + std::to_string(row.id) + R"(", "quality": 2, "mp": )" +
+                    R"(, "name": "skill)" + std::to_string(row.id) + R"(", "quality": )" +
+                    std::to_string(row.quality) + R"(, "mp": )" +
                     std::to_string(row.mp) + R"(, "cd": )" + std::to_string(row.cd) +
                     R"(, "upgrade_re_cd_rate": )" + std::to_string(row.upgradeReCdRate) +
                     R"(, "isUpgrade": )" + (row.upgradeArgRate.empty() ? "false" : "true") +
