@@ -9,6 +9,7 @@
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
 #include "platform/base/Random.h"
@@ -51,6 +52,7 @@ void ResetPlatformForTests() {
     Time::ResetForTests();
     Input::ResetForTests();
     PlayerPrefs::ResetForTests();
+    FileSystem::SetFaultHook(nullptr);
     Random::InitState(12345);
     // Tests write saves, logs and preferences to a scratch folder of their own, never the user's.
     std::error_code ec;
