@@ -1,5 +1,7 @@
 #include "data/GeneInterface.h"
 
+#include "data/ServerSaver.h"
+
 std::optional<std::vector<Server::Gene>> GeneInterface::Items() {
-    return std::nullopt;
+    return Server::ServerSaver::GetInst().LoadList<Server::Gene>("Gene");
 }

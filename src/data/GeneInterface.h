@@ -1,5 +1,5 @@
 // The genes the player owns, kept in the save file's keyed list "Gene" in the order of first
-// purchase. Until that list is kept, no gene is saved and Items answers none.
+// purchase.
 #pragma once
 
 #include <optional>

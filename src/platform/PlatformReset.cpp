@@ -27,6 +27,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RewardedVideoSdk.h"
+#include "platform/sdk/StoreService.h"
 #include "platform/stats/StatDefinitions.h"
 #include "platform/stats/StatExpression.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -41,6 +42,7 @@ void ResetPlatformForTests() {
     // First: a pending task may hold scene objects and frame hooks.
     TaskScheduler::ResetForTests();
     // Next: background jobs write into the data folder, which is about to be emptied.
+    StoreService::ResetForTests();
     AssetPackages::ResetForTests();
     PackagedFiles::ResetForTests();
     Scene::ResetForTests();
