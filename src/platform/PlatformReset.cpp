@@ -55,6 +55,7 @@ void ResetPlatformForTests() {
     Input::ResetForTests();
     PlayerPrefs::ResetForTests();
     FileSystem::SetFaultHook(nullptr);
+    FileSystem::SetFlushToDisk(true);
     Random::InitState(12345);
     // Tests write saves, logs and preferences to a scratch folder of their own, never the user's.
     std::error_code ec;

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "DataFixture.h"
+#include "data/DataMgr.h"
 #include "data/EasySaveSystem.h"
+#include "data/ServerSaver.h"
 #include "platform/assets/Settings.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Paths.h"
@@ -26,6 +28,8 @@ protected:
         DataTest::SetUp();
         _dir = platform::Paths::DataDir();
         std::filesystem::create_directories(_dir);
+        // What a killed process leaves is all these tests check; flushes only cost time.
+        platform::FileSystem::SetFlushToDisk(false);
         platform::Settings::SetOverride("CloudTimeoutSeconds", "0.2");
         platform::Settings::SetOverride("SaveQuitLogSeconds", "0.2");
         _store = std::make_shared<platform::LocalStoreService>(_dir / "cloud", "tester");
@@ -36,6 +40,21 @@ protected:
         _save.reset();
         _store.reset();
         DataTest::TearDown();
+    }
+
+    // A clean start of the game on an empty data folder, without the fixture's full reset (the
+    // configuration stays loaded, which makes many loads in one test affordable).
+    void Restart() {
+        Drain();
+        _save.reset();
+        _store.reset();
+        platform::BackgroundWork::WaitIdle(std::chrono::seconds(20));
+        Server::DataMgr::ResetForTests();
+        Server::ServerSaver::ResetForTests();
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        _store = std::make_shared<platform::LocalStoreService>(_dir / "cloud", "tester");
+        NewSystem();
     }
 
     // A save system as after a restart: nothing in memory.

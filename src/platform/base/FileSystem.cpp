@@ -17,6 +17,8 @@
 namespace platform {
 namespace {
 
+std::atomic<bool> flushToDisk{true};
+
 std::mutex& HookMutex() {
     static std::mutex mutex;
     return mutex;
@@ -71,7 +73,7 @@ std::optional<std::filesystem::path> WriteTemp(const std::filesystem::path& path
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return std::nullopt;
     bool ok = WriteAll(fd, data);
-    ok = ok && Allowed(FileStep::SyncTemp, path) && ::fsync(fd) == 0;
+    ok = ok && Allowed(FileStep::SyncTemp, path) && (!flushToDisk || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
         std::filesystem::remove(tmp, ec);
@@ -82,7 +84,7 @@ std::optional<std::filesystem::path> WriteTemp(const std::filesystem::path& path
 
 // Makes the rename itself durable.
 void SyncFolder(const std::filesystem::path& path) {
-    if (!Allowed(FileStep::SyncFolder, path)) return;
+    if (!Allowed(FileStep::SyncFolder, path) || !flushToDisk) return;
     std::filesystem::path dir = path.parent_path();
     int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
@@ -159,6 +161,8 @@ int FileSystem::RemoveStrayTemps(const std::filesystem::path& path) {
     }
     return removed;
 }
+
+void FileSystem::SetFlushToDisk(bool flush) { flushToDisk = flush; }
 
 void FileSystem::SetFaultHook(FaultHook hook) {
     std::lock_guard lock(HookMutex());

@@ -40,6 +40,10 @@ public:
     // file. Removes those of `path`; returns how many were removed.
     static int RemoveStrayTemps(const std::filesystem::path& path);
 
+    // Tests that write thousands of files and check only what a killed process leaves behind
+    // (not a power cut) may skip the flushes; the steps and their order stay. Default: on.
+    static void SetFlushToDisk(bool flush);
+
     // Tests: asked before each step; false makes that step fail as the disk would. Null: none.
     using FaultHook = std::function<bool(FileStep step, const std::filesystem::path& target)>;
     static void SetFaultHook(FaultHook hook);
