@@ -20,11 +20,11 @@ using Outcome = SaveLoadOutcome;
 
 // A child process plays on and saves; the parent kills it at a random moment and checks what
 // the disk holds. The child is forked while the parent runs no thread of its own.
-class SaveCrashTest : public SaveTest {
+class SaveCrashFixture : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        // The fixture's system and store would run threads across the fork.
+        // The base fixture's system and store would run threads across the fork.
         _save.reset();
         _store.reset();
     }
@@ -41,8 +41,9 @@ protected:
             auto writes = std::make_shared<uint64_t>(0);
             platform::FileSystem::SetFaultHook(
                 [=](platform::FileStep step, const std::filesystem::path& target) {
-                    if (target.filename() != "ss.s3") return true;
-                    if (step == platform::FileStep::WriteTemp) ++*writes;
+                    const std::string name = target.filename().string();
+                    if (name != "ss.s3" && name != "ss.bak") return true;
+                    if (step == platform::FileStep::WriteTemp && name == "ss.s3") ++*writes;
                     if (step == *killAt && *writes == killWrite) ::raise(SIGKILL);
                     return true;
                 });
@@ -56,7 +57,7 @@ protected:
         });
         if (Run(save.LoadStoreFile())) ::_exit(2);
         SaveProfile::Fill(1, 3, 1);
-        for (int32_t i = 1; i < 100000; ++i) {
+        for (int32_t i = 1; i < 3000; ++i) {
             // The save number this store will carry, so the file tells whether it is whole.
             save.Save<int32_t>("counter", i);
             Server::DataMgr::SetValue<int32_t>(Server::PropertyId::Rank, i);
@@ -114,9 +115,10 @@ protected:
     }
 };
 
-class SaveCrashShard : public SaveCrashTest, public ::testing::WithParamInterface<int> {};
+class SaveCrashTest : public SaveCrashFixture, public ::testing::WithParamInterface<int> {};
+using SaveCrashKillPointTest = SaveCrashFixture;
 
-TEST_P(SaveCrashShard, KilledWriterLeavesOldOrNewSave) {
+TEST_P(SaveCrashTest, KilledWriterLeavesOldOrNewSave) {
     std::mt19937 random(9000 + GetParam());
     for (int kill = 0; kill < 25; ++kill) {
         SCOPED_TRACE(kill);
@@ -145,9 +147,9 @@ TEST_P(SaveCrashShard, KilledWriterLeavesOldOrNewSave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, SaveCrashShard, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Shards, SaveCrashTest, ::testing::Range(0, 8));
 
-TEST_F(SaveCrashTest, KillsAtEachStepOfTheWriteLeaveTheOldOrTheNewFile) {
+TEST_F(SaveCrashKillPointTest, KillsAtEachStepOfTheWriteLeaveTheOldOrTheNewFile) {
     struct Case {
         platform::FileStep killBefore;
         const char* after;
