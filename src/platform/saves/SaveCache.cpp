@@ -282,23 +282,63 @@ std::optional<int64_t> SaveCache::ParseDateTimeText(std::string_view text) {
 }
 
 std::string SaveCache::JsonString(std::string_view text) {
-    // Plain texts need no escapes: skip the document for them.
-    bool plain = true;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
-            plain = false;
-            break;
+    // The player-data snapshot is a large text full of quotes: escape in one pass, without a
+    // document. Bytes that are not UTF-8 become U+FFFD, as the record writers do.
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + text.size() / 8 + 2);
+    out += '"';
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        // A run of plain ASCII is copied whole.
+        size_t run = i;
+        while (run < n && p[run] >= 0x20 && p[run] < 0x80 && p[run] != '"' && p[run] != '\\')
+            ++run;
+        out.append(text.data() + i, run - i);
+        i = run;
+        if (i >= n) break;
+        const unsigned char c = p[i];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20) {
+            switch (c) {
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                default:
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+            }
+            ++i;
+        } else {
+            // A UTF-8 sequence: its length by the lead byte, then its continuation bytes, and
+            // no overlong form, surrogate or value past U+10FFFF.
+            size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+            bool valid = length != 0 && i + length <= n;
+            for (size_t k = 1; valid && k < length; ++k) valid = (p[i + k] & 0xC0) == 0x80;
+            if (valid && length == 3) {
+                valid = !(c == 0xE0 && p[i + 1] < 0xA0) && !(c == 0xED && p[i + 1] >= 0xA0);
+            } else if (valid && length == 4) {
+                valid = !(c == 0xF0 && p[i + 1] < 0x90) && !(c == 0xF4 && p[i + 1] >= 0x90);
+            }
+            if (valid) {
+                out.append(text.data() + i, length);
+                i += length;
+            } else {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            }
         }
     }
-    if (plain) {
-        std::string out;
-        out.reserve(text.size() + 2);
-        out += '"';
-        out += text;
-        out += '"';
-        return out;
-    }
-    return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+    out += '"';
+    return out;
 }
 
 }  // namespace platform

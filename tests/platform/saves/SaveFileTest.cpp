@@ -113,6 +113,28 @@ TEST_F(SaveFileTest, UnreadableFilesGiveTheirReason) {
                     .ok);
 }
 
+TEST_F(SaveFileTest, TextsAreEscapedAsJsonAndBrokenUtf8IsReplaced) {
+    struct Case {
+        std::string text, read;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain"},
+        {"q\"b\\\n\t\x01", "q\"b\\\n\t\x01"},
+        {"家族 \xF0\x9F\x98\x80", "家族 \xF0\x9F\x98\x80"},
+        {"bad \xff end", "bad \xEF\xBF\xBD end"},
+        {"cut \xE5\xAE", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SaveCache cache;
+        cache.SetText("k", c.text);
+        SaveFileRead read = SaveFile::Read(SaveFile::Write(cache, 1, "t"));
+        ASSERT_TRUE(read.ok) << read.reason;
+        EXPECT_EQ(read.contents.values.GetText("k", "?"), c.read);
+    }
+}
+
 TEST_F(SaveFileTest, Base64MatchesTheStandardAndRefusesBrokenText) {
     const std::string text = "foobar";
     for (size_t n = 0; n <= text.size(); ++n) {
