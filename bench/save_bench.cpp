@@ -68,13 +68,15 @@ std::unique_ptr<GameSystem::EasySaveSystem> LoadedProfile() {
     save->SetStore(std::make_shared<NoCloud>());
     Finish(save->LoadStoreFile());
     SaveProfile::Fill(30, 54, 7);
-    save->Save<std::vector<uint8_t>>(GameSystem::EasySaveSystem::KeyStats, SaveProfile::StatsBytes(7));
+    save->Save<std::vector<uint8_t>>(GameSystem::EasySaveSystem::KeyStats,
+                                     SaveProfile::StatsBytes(7));
     return save;
 }
 
 void Drain(GameSystem::EasySaveSystem& save) {
     save.WaitForWrites();
-    while (save.IsUploading()) platform::FrameDriver::Step(1.0f / 60.0f);
+    while (save.IsUploading())
+        platform::FrameDriver::Step(1.0f / 60.0f);
 }
 
 void BM_SaveAll30Generations(benchmark::State& state) {
@@ -85,8 +87,8 @@ void BM_SaveAll30Generations(benchmark::State& state) {
         Drain(*save);
         state.ResumeTiming();
     }
-    state.counters["file_bytes"] = static_cast<double>(
-        std::filesystem::file_size(platform::Paths::DataDir() / "ss.s3"));
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(platform::Paths::DataDir() / "ss.s3"));
 }
 BENCHMARK(BM_SaveAll30Generations)->Unit(benchmark::kMillisecond);
 

@@ -45,7 +45,8 @@ double SettingSeconds(const char* key, double fallback) {
 
 // Whether copy a is a later state of the save than copy b.
 bool IsNewer(const platform::SaveFileContents& a, const platform::SaveFileContents& b) {
-    if (a.save != b.save) return a.save > b.save;
+    if (a.save != b.save)
+        return a.save > b.save;
     return a.savedAtUtc > b.savedAtUtc;
 }
 
@@ -123,7 +124,8 @@ platform::Task<> UploadLoop(std::shared_ptr<EasySaveSystem::Uploads> uploads,
         try {
             platform::CloudSaveObject saved =
                 co_await store->SaveCloudObject(object, std::move(bytes));
-            if (generation == uploads->generation) uploads->object = std::move(saved);
+            if (generation == uploads->generation)
+                uploads->object = std::move(saved);
         } catch (const std::exception& e) {
             // The next full save uploads again.
             Log::Warning(std::string("cloud save: the upload failed: ") + e.what());
@@ -134,8 +136,7 @@ platform::Task<> UploadLoop(std::shared_ptr<EasySaveSystem::Uploads> uploads,
 
 }  // namespace
 
-EasySaveSystem::EasySaveSystem()
-    : AutoSaveInterval(30.0f), _uploads(std::make_shared<Uploads>()) {}
+EasySaveSystem::EasySaveSystem() : AutoSaveInterval(30.0f), _uploads(std::make_shared<Uploads>()) {}
 
 EasySaveSystem::~EasySaveSystem() {
     if (Server::ServerSaver::GetInst().SaveSettings() == &_cache)
@@ -148,12 +149,17 @@ void EasySaveSystem::StartSystem() {
     ESFilePath = (platform::Paths::DataDir() / kFileName).string();
 }
 
-platform::Task<> EasySaveSystem::StartSystemAsync() { return BaseSystem::StartSystemAsync(); }
+platform::Task<> EasySaveSystem::StartSystemAsync() {
+    return BaseSystem::StartSystemAsync();
+}
 
-void EasySaveSystem::StopSystem() { IsSystemRunning = false; }
+void EasySaveSystem::StopSystem() {
+    IsSystemRunning = false;
+}
 
 platform::SaveWriter& EasySaveSystem::Writer() {
-    if (ESFilePath.empty()) ESFilePath = (platform::Paths::DataDir() / kFileName).string();
+    if (ESFilePath.empty())
+        ESFilePath = (platform::Paths::DataDir() / kFileName).string();
     const fs::path file = ESFilePath;
     if (_writer == nullptr || _writer->File() != file)
         _writer = std::make_unique<platform::SaveWriter>(file, file.parent_path() / kBackupName);
@@ -161,22 +167,27 @@ platform::SaveWriter& EasySaveSystem::Writer() {
 }
 
 void EasySaveSystem::WaitForWrites() {
-    if (_writer != nullptr) _writer->WaitForWrites();
+    if (_writer != nullptr)
+        _writer->WaitForWrites();
 }
 
-bool EasySaveSystem::IsUploading() const { return _uploads->running || _uploads->pending; }
+bool EasySaveSystem::IsUploading() const {
+    return _uploads->running || _uploads->pending;
+}
 
 std::optional<platform::CloudSaveObject> EasySaveSystem::CloudObject() const {
     return _uploads->object;
 }
 
 platform::StoreService& EasySaveSystem::Store() {
-    if (_store == nullptr) _store = platform::StoreService::Default();
+    if (_store == nullptr)
+        _store = platform::StoreService::Default();
     return *_store;
 }
 
 void EasySaveSystem::OnAppQuit() {
-    if (!_init) return;
+    if (!_init)
+        return;
     StoreFile();
     const double limit = SettingSeconds("SaveQuitLogSeconds", 10.0);
     if (!Writer().WaitForWrites(std::chrono::milliseconds(static_cast<int64_t>(limit * 1000)))) {
@@ -187,13 +198,17 @@ void EasySaveSystem::OnAppQuit() {
 }
 
 void EasySaveSystem::OnAppPause(bool isPause) {
-    if (isPause && _init) StoreFile();
+    if (isPause && _init)
+        StoreFile();
 }
 
-bool EasySaveSystem::HasKey(std::string_view key) const { return _init && _cache.HasKey(key); }
+bool EasySaveSystem::HasKey(std::string_view key) const {
+    return _init && _cache.HasKey(key);
+}
 
 platform::SaveCache* EasySaveSystem::Writable(const char* what) {
-    if (_init) return &_cache;
+    if (_init)
+        return &_cache;
     Log::Warning(std::string("save: ") + what + " is refused: the save is not loaded");
     return nullptr;
 }
@@ -208,25 +223,29 @@ void EasySaveSystem::Upload(std::string bytes, int64_t modifiedAt) {
     _uploads->pending = std::move(bytes);
     _uploads->pendingModifiedAt = modifiedAt;
     Store();
-    if (!_uploads->running) UploadLoop(_uploads, _store).Forget();
+    if (!_uploads->running)
+        UploadLoop(_uploads, _store).Forget();
 }
 
 void EasySaveSystem::SaveAll(bool withoutStats) {
     platform::SaveCache* cache = Writable("a full save");
-    if (cache == nullptr) return;
+    if (cache == nullptr)
+        return;
     Log::Info("Save All!");
     // Set before the store, so one store holds everything (the upload's time included).
     const int64_t modifiedAt = Clock::LocalNow().Ticks();
     cache->SetDateTime(KeyModifiedAt, modifiedAt);
     SaveInventory();
-    if (!withoutStats) SaveStats();
+    if (!withoutStats)
+        SaveStats();
     SaveDataMgr();
     Upload(StoreFile(), modifiedAt);
 }
 
 void EasySaveSystem::SaveToCloud() {
     platform::SaveCache* cache = Writable("an upload");
-    if (cache == nullptr) return;
+    if (cache == nullptr)
+        return;
     const int64_t modifiedAt = Clock::LocalNow().Ticks();
     cache->SetDateTime(KeyModifiedAt, modifiedAt);
     Upload(StoreFile(), modifiedAt);
@@ -245,17 +264,20 @@ void EasySaveSystem::SaveInventory() {
 
 void EasySaveSystem::LoadInventory() {
     std::optional<std::string> record = _cache.GetRecord(KeyInventory);
-    if (record) platform::InventoryRegistry::LoadSaveData(*record);
+    if (record)
+        platform::InventoryRegistry::LoadSaveData(*record);
 }
 
 void EasySaveSystem::SaveStats() {
     platform::SaveCache* cache = Writable("the stats");
     IHeroStatsSource* source = IHeroStatsSource::Current();
-    if (cache == nullptr || source == nullptr || !source->HasBattlefield()) return;
+    if (cache == nullptr || source == nullptr || !source->HasBattlefield())
+        return;
     // Without a hero of ours there is nothing to save; an empty stream would later replace the
     // hero's stats with nothing.
     platform::StatSet* stats = source->KelvaroHeroStats();
-    if (stats == nullptr) return;
+    if (stats == nullptr)
+        return;
     cache->SetBytes(KeyStats, stats->Save());
 }
 
@@ -269,9 +291,11 @@ bool EasySaveSystem::LoadStats(platform::StatSet& stats) {
 
 void EasySaveSystem::SaveDataMgr() {
     platform::SaveCache* cache = Writable("the player data");
-    if (cache == nullptr) return;
+    if (cache == nullptr)
+        return;
     std::optional<std::string> snapshot = Server::DataMgr::SerializeToJson();
-    if (snapshot) cache->SetText(KeyDataMgr, *snapshot);
+    if (snapshot)
+        cache->SetText(KeyDataMgr, *snapshot);
 }
 
 void EasySaveSystem::LoadDataMgr() {
@@ -279,15 +303,18 @@ void EasySaveSystem::LoadDataMgr() {
 }
 
 void EasySaveSystem::OnClearBattle() {
-    if (Writable("clearing the battle keys") == nullptr) return;
+    if (Writable("clearing the battle keys") == nullptr)
+        return;
     _cache.Delete(KeyStats);
     _cache.Delete(KeyCardWorldCapacity);
     _cache.Delete(KeyPlayerPassive);
 }
 
 std::string EasySaveSystem::GetCachedID() {
-    if (!_init) return {};
-    if (_cache.KindOf(KeyUserID) == platform::SaveKind::Text) return _cache.GetText(KeyUserID, "");
+    if (!_init)
+        return {};
+    if (_cache.KindOf(KeyUserID) == platform::SaveKind::Text)
+        return _cache.GetText(KeyUserID, "");
     std::string id = "u_Linux" + Clock::UtcNow().ToString("yyyy/M/d H:mm:ss");
     _cache.SetText(KeyUserID, id);
     return id;
@@ -312,20 +339,24 @@ void EasySaveSystem::KeepAside(const std::string& name, const std::string& reaso
     std::vector<std::string> all;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
-        if (file.rfind(prefix, 0) == 0) all.push_back(file);
+        if (file.rfind(prefix, 0) == 0)
+            all.push_back(file);
     }
     std::sort(all.begin(), all.end());
-    for (size_t i = 0; i + kKeptPerFile < all.size(); ++i) fs::remove(dir / all[i], ec);
+    for (size_t i = 0; i + kKeptPerFile < all.size(); ++i)
+        fs::remove(dir / all[i], ec);
 }
 
 std::optional<EasySaveSystem::Checked> EasySaveSystem::ReadLocal(const std::string& name) {
     const fs::path path = fs::path(ESFilePath).parent_path() / name;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
+    if (!fs::exists(path, ec))
+        return std::nullopt;
     std::optional<std::string> bytes = platform::FileSystem::ReadFile(path);
     std::string reason = "it cannot be read from the disk";
     std::optional<platform::SaveFileContents> contents;
-    if (bytes) contents = CheckWhole(*bytes, reason);
+    if (bytes)
+        contents = CheckWhole(*bytes, reason);
     if (!contents) {
         KeepAside(name, reason);
         return std::nullopt;
@@ -334,7 +365,8 @@ std::optional<EasySaveSystem::Checked> EasySaveSystem::ReadLocal(const std::stri
 }
 
 platform::Task<bool> EasySaveSystem::LoadStoreFile() {
-    if (_init) co_return false;
+    if (_init)
+        co_return false;
     if (_loadRunning) {
         platform::Operation<bool> running = _loadRunning->GetOperation();
         co_return co_await running;
@@ -385,11 +417,12 @@ platform::Task<bool> EasySaveSystem::RunLoad() {
     bool transportFailed = false;
     for (const platform::CloudSaveObject& object : objects) {
         _uploads->object = object;
-        if (object.gameFileUrl.empty()) continue;
+        if (object.gameFileUrl.empty())
+            continue;
         platform::CloudDownload download = co_await platform::CloudGet::Get(object.gameFileUrl);
         if (download.result == platform::CloudDownload::Result::Failed) {
-            Log::Warning("cloud save: " + object.objectId + " could not be downloaded: " +
-                         download.error);
+            Log::Warning("cloud save: " + object.objectId +
+                         " could not be downloaded: " + download.error);
             transportFailed = true;
             continue;
         }
@@ -435,7 +468,8 @@ platform::Task<bool> EasySaveSystem::RunLoad() {
             _outcome = SaveLoadOutcome::Fresh;
         } else {
             std::string names;
-            for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
+            for (const std::string& name : lost)
+                names += (names.empty() ? "" : ", ") + name;
             Log::Error("save: no save could be read; a new game starts. Kept: " + names);
             _outcome = SaveLoadOutcome::FreshAfterUnreadable;
         }
@@ -453,7 +487,8 @@ platform::Task<> EasySaveSystem::DeleteAll() {
     ++_uploads->generation;
     _uploads->pending.reset();
     // An upload under way would bring the object back once it lands.
-    while (_uploads->running) co_await platform::NextFrame();
+    while (_uploads->running)
+        co_await platform::NextFrame();
     std::optional<platform::CloudSaveObject> object = std::move(_uploads->object);
     _uploads->object.reset();
     if (object && !object->objectId.empty()) {

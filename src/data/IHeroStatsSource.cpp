@@ -9,6 +9,10 @@ IHeroStatsSource*& TheSource() {
 
 }  // namespace
 
-IHeroStatsSource* IHeroStatsSource::Current() { return TheSource(); }
+IHeroStatsSource* IHeroStatsSource::Current() {
+    return TheSource();
+}
 
-void IHeroStatsSource::SetCurrent(IHeroStatsSource* source) { TheSource() = source; }
+void IHeroStatsSource::SetCurrent(IHeroStatsSource* source) {
+    TheSource() = source;
+}

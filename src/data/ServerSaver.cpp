@@ -21,6 +21,8 @@ std::optional<std::vector<std::string>> ServerSaver::LoadListKeys(std::string_vi
     return mSaveSttings->GetTextList(listKey);
 }
 
-void ServerSaver::ResetForTests() { GetInst().mSaveSttings = nullptr; }
+void ServerSaver::ResetForTests() {
+    GetInst().mSaveSttings = nullptr;
+}
 
 }  // namespace Server

@@ -39,12 +39,14 @@ public:
     template <typename T>
     void Save(std::string_view key, const T& value) {
         platform::SaveCache* cache = Target(key);
-        if (cache != nullptr) Write(*cache, key, value);
+        if (cache != nullptr)
+            Write(*cache, key, value);
     }
 
     template <typename T>
     T Load(std::string_view key, T fallback) const {
-        if (mSaveSttings == nullptr || !mSaveSttings->HasKey(key)) return fallback;
+        if (mSaveSttings == nullptr || !mSaveSttings->HasKey(key))
+            return fallback;
         return Read<T>(*mSaveSttings, key, std::move(fallback));
     }
 
@@ -55,8 +57,10 @@ public:
             return;
         }
         platform::SaveCache* cache = Target(listKey);
-        if (cache == nullptr) return;
-        std::vector<std::string> keys = cache->GetTextList(listKey).value_or(std::vector<std::string>{});
+        if (cache == nullptr)
+            return;
+        std::vector<std::string> keys =
+            cache->GetTextList(listKey).value_or(std::vector<std::string>{});
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
             keys.emplace_back(key);
             cache->SetTextList(listKey, keys);
@@ -67,7 +71,8 @@ public:
     template <typename T>
     T LoadInList(std::string_view listKey, std::string_view key, T fallback) const {
         std::optional<std::vector<std::string>> keys = LoadListKeys(listKey);
-        if (!keys || std::find(keys->begin(), keys->end(), key) == keys->end()) return fallback;
+        if (!keys || std::find(keys->begin(), keys->end(), key) == keys->end())
+            return fallback;
         return Load<T>(std::string(listKey) + std::string(key), std::move(fallback));
     }
 
@@ -76,7 +81,8 @@ public:
     template <typename T>
     std::optional<std::vector<T>> LoadList(std::string_view listKey) const {
         std::optional<std::vector<std::string>> keys = LoadListKeys(listKey);
-        if (!keys) return std::nullopt;
+        if (!keys)
+            return std::nullopt;
         std::vector<T> values;
         values.reserve(keys->size());
         for (const std::string& key : *keys) {
@@ -135,12 +141,15 @@ private:
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
             cache.SetTextList(key, value);
         } else if constexpr (IsOptional<T>::value) {
-            if (value) Write(cache, key, *value);
-            else cache.Delete(key);
+            if (value)
+                Write(cache, key, *value);
+            else
+                cache.Delete(key);
         } else if constexpr (IsVector<T>::value) {
             std::vector<std::string> texts;
             texts.reserve(value.size());
-            for (const auto& record : value) texts.push_back(RecordText(record));
+            for (const auto& record : value)
+                texts.push_back(RecordText(record));
             cache.SetRecordList(key, texts);
         } else {
             cache.SetRecord(key, RecordText(value));
@@ -182,22 +191,26 @@ private:
         } else if constexpr (IsOptional<T>::value) {
             using R = typename IsOptional<T>::Element;
             std::optional<std::string> text = cache.GetRecord(key);
-            if (!text) return fallback;
+            if (!text)
+                return fallback;
             std::optional<R> record = ReadRecord<R>(key, *text);
             return record ? T(std::move(*record)) : fallback;
         } else if constexpr (IsVector<T>::value) {
             using R = typename IsVector<T>::Element;
             std::optional<std::vector<std::string>> texts = cache.GetRecordList(key);
-            if (!texts) return fallback;
+            if (!texts)
+                return fallback;
             T out;
             for (const std::string& text : *texts) {
                 std::optional<R> record = ReadRecord<R>(key, text);
-                if (record) out.push_back(std::move(*record));
+                if (record)
+                    out.push_back(std::move(*record));
             }
             return out;
         } else {
             std::optional<std::string> text = cache.GetRecord(key);
-            if (!text) return fallback;
+            if (!text)
+                return fallback;
             std::optional<T> record = ReadRecord<T>(key, *text);
             return record ? std::move(*record) : std::move(fallback);
         }

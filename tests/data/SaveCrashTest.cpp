@@ -32,19 +32,23 @@ protected:
     // Forks the child, which saves until it is killed. `killAt`: when set, the child kills
     // itself at that step of its `killWrite`-th write.
     pid_t StartChild(int pipeOut, std::optional<platform::FileStep> killAt = std::nullopt,
-                     uint64_t killWrite = 0) {
+                     uint64_t killWrite = 0, int generations = 1) {
         platform::BackgroundWork::WaitIdle(std::chrono::seconds(20));
         const pid_t pid = ::fork();
-        if (pid != 0) return pid;
+        if (pid != 0)
+            return pid;
         // The child: never back into the test framework.
         if (killAt) {
             auto writes = std::make_shared<uint64_t>(0);
             platform::FileSystem::SetFaultHook(
                 [=](platform::FileStep step, const std::filesystem::path& target) {
                     const std::string name = target.filename().string();
-                    if (name != "ss.s3" && name != "ss.bak") return true;
-                    if (step == platform::FileStep::WriteTemp && name == "ss.s3") ++*writes;
-                    if (step == *killAt && *writes == killWrite) ::raise(SIGKILL);
+                    if (name != "ss.s3" && name != "ss.bak")
+                        return true;
+                    if (step == platform::FileStep::WriteTemp && name == "ss.s3")
+                        ++*writes;
+                    if (step == *killAt && *writes == killWrite)
+                        ::raise(SIGKILL);
                     return true;
                 });
         }
@@ -53,10 +57,12 @@ protected:
         save.StartSystem();
         save.SetStore(store);
         save.Writer().SetOnWritten([pipeOut](uint64_t number, bool ok) {
-            if (ok && ::write(pipeOut, &number, sizeof number) != sizeof number) ::_exit(3);
+            if (ok && ::write(pipeOut, &number, sizeof number) != sizeof number)
+                ::_exit(3);
         });
-        if (Run(save.LoadStoreFile())) ::_exit(2);
-        SaveProfile::Fill(1, 3, 1);
+        if (Run(save.LoadStoreFile()))
+            ::_exit(2);
+        SaveProfile::Fill(generations, generations == 1 ? 3 : 54, 1);
         for (int32_t i = 1; i < 3000; ++i) {
             // The save number this store will carry, so the file tells whether it is whole.
             save.Save<int32_t>("counter", i);
@@ -71,7 +77,8 @@ protected:
     static uint64_t LastReport(int pipeIn) {
         uint64_t last = 0;
         uint64_t number = 0;
-        while (::read(pipeIn, &number, sizeof number) == sizeof number) last = std::max(last, number);
+        while (::read(pipeIn, &number, sizeof number) == sizeof number)
+            last = std::max(last, number);
         return last;
     }
 
@@ -79,7 +86,8 @@ protected:
     // index and blobs read; and the game loads the file itself, not its backup.
     void CheckDisk(uint64_t lastReported) {
         std::optional<std::string> bytes = ReadLocal("ss.s3");
-        if (lastReported == 0 && !bytes) return;  // killed before the first write landed
+        if (lastReported == 0 && !bytes)
+            return;  // killed before the first write landed
         ASSERT_TRUE(bytes);
         platform::SaveFileRead file = platform::SaveFile::Read(*bytes);
         ASSERT_TRUE(file.ok) << file.reason;
@@ -87,12 +95,13 @@ protected:
         EXPECT_EQ(file.contents.values.GetInt("counter", -1), file.contents.save);
 
         const std::filesystem::path cloud = _dir / "cloud" / "tester";
-        if (std::optional<std::string> index = platform::FileSystem::ReadFile(cloud / "index.json")) {
+        if (std::optional<std::string> index =
+                platform::FileSystem::ReadFile(cloud / "index.json")) {
             nlohmann::json parsed = nlohmann::json::parse(*index, nullptr, false);
             ASSERT_FALSE(parsed.is_discarded());
             for (const auto& object : parsed["objects"]) {
-                std::optional<std::string> blob =
-                    platform::FileSystem::ReadFile(cloud / "blobs" / object["blob"].get<std::string>());
+                std::optional<std::string> blob = platform::FileSystem::ReadFile(
+                    cloud / "blobs" / object["blob"].get<std::string>());
                 ASSERT_TRUE(blob);
                 EXPECT_TRUE(platform::SaveFile::Read(*blob).ok);
             }
@@ -102,12 +111,15 @@ protected:
         NewSystem();
         ASSERT_FALSE(Load());
         const Outcome outcome = _save->LastLoadOutcome();
-        EXPECT_TRUE(outcome == Outcome::Local || outcome == Outcome::Cloud) << static_cast<int>(outcome);
+        EXPECT_TRUE(outcome == Outcome::Local || outcome == Outcome::Cloud)
+            << static_cast<int>(outcome);
         EXPECT_GE(_save->Load<int32_t>("counter", -1), file.contents.save);
         Drain();
         _save.reset();
         _store.reset();
     }
+
+    void Kills(int seed, int kills, int generations);
 
     void CleanFolder() {
         std::filesystem::remove_all(_dir);
@@ -118,22 +130,25 @@ protected:
 class SaveCrashTest : public SaveCrashFixture, public ::testing::WithParamInterface<int> {};
 using SaveCrashKillPointTest = SaveCrashFixture;
 
-TEST_P(SaveCrashTest, KilledWriterLeavesOldOrNewSave) {
-    std::mt19937 random(9000 + GetParam());
-    for (int kill = 0; kill < 25; ++kill) {
+// `kills` kills of a child saving a profile of that many generations, seeded by the shard.
+void SaveCrashFixture::Kills(int seed, int kills, int generations) {
+    std::mt19937 random(seed);
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         CleanFolder();
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = StartChild(fds[1]);
+        const pid_t child = StartChild(fds[1], std::nullopt, 0, generations);
         ASSERT_GT(child, 0);
         ::close(fds[1]);
         const uint64_t k = 1 + random() % 12;
         uint64_t number = 0;
-        for (uint64_t seen = 0; seen < k && ::read(fds[0], &number, sizeof number) == sizeof number;)
+        for (uint64_t seen = 0;
+             seen < k && ::read(fds[0], &number, sizeof number) == sizeof number;)
             ++seen;
         // A seeded spin, not a sleep: the kill lands anywhere inside the next writes.
-        const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 3000);
+        const auto spinUntil =
+            std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 3000);
         while (std::chrono::steady_clock::now() < spinUntil) {
         }
         ::kill(child, SIGKILL);
@@ -143,11 +158,23 @@ TEST_P(SaveCrashTest, KilledWriterLeavesOldOrNewSave) {
         ::close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
         CheckDisk(last);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
 }
 
+TEST_P(SaveCrashTest, KilledWriterLeavesOldOrNewSave) {
+    Kills(9000 + GetParam(), 25, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shards, SaveCrashTest, ::testing::Range(0, 8));
+
+// Label acceptance (registered in CMakeLists.txt, not run by scripts/test): 2,000 kills over 30
+// generations, meant for a Release build.
+TEST_F(SaveCrashKillPointTest, DISABLED_AcceptanceKills30Generations) {
+    for (int shard = 0; shard < 8 && !HasFatalFailure(); ++shard)
+        Kills(19000 + shard, 250, 30);
+}
 
 TEST_F(SaveCrashKillPointTest, KillsAtEachStepOfTheWriteLeaveTheOldOrTheNewFile) {
     struct Case {

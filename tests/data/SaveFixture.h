@@ -59,7 +59,8 @@ protected:
 
     // A save system as after a restart: nothing in memory.
     void NewSystem() {
-        if (_save) Drain();
+        if (_save)
+            Drain();
         _save.reset();
         _save = std::make_unique<GameSystem::EasySaveSystem>();
         _save->StartSystem();
@@ -82,7 +83,8 @@ protected:
             platform::BackgroundWork::WaitIdle(std::chrono::seconds(20));
             platform::FrameDriver::Step(1.0f / 60.0f);
         }
-        if (_save) _save->WaitForWrites();
+        if (_save)
+            _save->WaitForWrites();
     }
 
     bool Load() { return Run(_save->LoadStoreFile()); }
@@ -106,9 +108,7 @@ protected:
         object.summary = "KelvaroFullData";
         Run(Upload(_store, object, bytes));
     }
-    std::vector<platform::CloudSaveObject> CloudObjects() {
-        return Run(List(_store));
-    }
+    std::vector<platform::CloudSaveObject> CloudObjects() { return Run(List(_store)); }
     std::string Marker() { return _save->Load<std::string>("marker", "none"); }
     // Files of the data folder whose name starts so.
     int CountFiles(const std::string& prefix) const {

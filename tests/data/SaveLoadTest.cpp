@@ -27,7 +27,8 @@ protected:
     // The marker of a file in the data folder; "" when there is none, "?" when unreadable.
     std::string MarkerOf(const std::string& name) const {
         std::optional<std::string> bytes = ReadLocal(name);
-        if (!bytes) return "";
+        if (!bytes)
+            return "";
         platform::SaveFileRead read = platform::SaveFile::Read(*bytes);
         return read.ok ? read.contents.values.GetText("marker", "-") : "?";
     }
@@ -61,41 +62,129 @@ TEST_F(SaveLoadTest, LoadScenarios) {
     const std::vector<Scenario> scenarios = {
         {"first start", "", "", {}, none, false, Outcome::Fresh, "none", "", ""},
         {"local only", a5, "", {}, none, false, Outcome::Local, "A", "A", ""},
-        {"newer cloud copy replaces the local file", a5, "", {b6}, none, false, Outcome::Cloud,
-         "B", "B", "A"},
+        {"newer cloud copy replaces the local file",
+         a5,
+         "",
+         {b6},
+         none,
+         false,
+         Outcome::Cloud,
+         "B",
+         "B",
+         "A"},
         {"same save, earlier copy", a5, "", {b5early}, none, false, Outcome::Local, "A", "A", ""},
         {"same save, later copy", a5, "", {b5late}, none, false, Outcome::Cloud, "B", "B", "A"},
         {"older cloud copy", a5, "", {b4}, none, false, Outcome::Local, "A", "A", ""},
         {"newest of two copies", "", "", {b6, b4}, none, false, Outcome::Cloud, "B", "B", ""},
         {"no local file, one copy", "", "", {b4}, none, false, Outcome::Cloud, "B", "B", ""},
-        {"error status fails the load", a5, "", {b6}, errorStatus, true, Outcome::Failed, "none",
-         "A", "", "could not be downloaded"},
-        {"broken-off reply fails the load", a5, "", {b6}, breakOff, true, Outcome::Failed, "none",
-         "A", ""},
-        {"stalled reply fails the load", a5, "", {b6}, stall, true, Outcome::Failed, "none", "A",
+        {"error status fails the load",
+         a5,
+         "",
+         {b6},
+         errorStatus,
+         true,
+         Outcome::Failed,
+         "none",
+         "A",
+         "",
+         "could not be downloaded"},
+        {"broken-off reply fails the load",
+         a5,
+         "",
+         {b6},
+         breakOff,
+         true,
+         Outcome::Failed,
+         "none",
+         "A",
          ""},
-        {"oversized copy is skipped", a5, "", {b6}, oversend, false, Outcome::Local, "A", "A", "",
+        {"stalled reply fails the load",
+         a5,
+         "",
+         {b6},
+         stall,
+         true,
+         Outcome::Failed,
+         "none",
+         "A",
+         ""},
+        {"oversized copy is skipped",
+         a5,
+         "",
+         {b6},
+         oversend,
+         false,
+         Outcome::Local,
+         "A",
+         "A",
+         "",
          "is skipped"},
         {"failed listing, local file", a5, "", {b6}, noList, false, Outcome::Local, "A", "A", ""},
-        {"failed listing, no local file", "", "", {b6}, noList, true, Outcome::Failed, "none", "",
+        {"failed listing, no local file",
+         "",
+         "",
+         {b6},
+         noList,
+         true,
+         Outcome::Failed,
+         "none",
+         "",
          ""},
         {"failed listing, backup only", "", a5, {}, noList, false, Outcome::Backup, "A", "", "A"},
-        {"unreadable file, good backup", garbage, a5, {}, none, false, Outcome::Backup, "A", "",
-         "A", "ss.s3 is unreadable"},
-        {"both unreadable, good copy", garbage, garbage, {b4}, none, false, Outcome::Cloud, "B",
-         "B", ""},
-        {"unreadable copy is skipped", a5, "", {garbage}, none, false, Outcome::Local, "A", "A",
-         "", "is skipped: it is unreadable"},
-        {"nothing readable", garbage, garbage, {garbage}, none, false,
-         Outcome::FreshAfterUnreadable, "none", "", "", "no save could be read; a new game"},
+        {"unreadable file, good backup",
+         garbage,
+         a5,
+         {},
+         none,
+         false,
+         Outcome::Backup,
+         "A",
+         "",
+         "A",
+         "ss.s3 is unreadable"},
+        {"both unreadable, good copy",
+         garbage,
+         garbage,
+         {b4},
+         none,
+         false,
+         Outcome::Cloud,
+         "B",
+         "B",
+         ""},
+        {"unreadable copy is skipped",
+         a5,
+         "",
+         {garbage},
+         none,
+         false,
+         Outcome::Local,
+         "A",
+         "A",
+         "",
+         "is skipped: it is unreadable"},
+        {"nothing readable",
+         garbage,
+         garbage,
+         {garbage},
+         none,
+         false,
+         Outcome::FreshAfterUnreadable,
+         "none",
+         "",
+         "",
+         "no save could be read; a new game"},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         TearDown();
         SetUp();
-        if (!s.local.empty()) PutLocal("ss.s3", s.local);
-        if (!s.backup.empty()) PutLocal("ss.bak", s.backup);
-        for (const std::string& copy : s.cloud) PutCloud(copy);
+        if (!s.local.empty())
+            PutLocal("ss.s3", s.local);
+        if (!s.backup.empty())
+            PutLocal("ss.bak", s.backup);
+        for (const std::string& copy : s.cloud)
+            PutCloud(copy);
         _store->SetFaults(s.faults);
         platform::Log::Capture log;
         EXPECT_EQ(Load(), s.notLoaded);
@@ -199,7 +288,8 @@ TEST_F(SaveLoadTest, QuitWaitsForTheWriterAndLogsALongWait) {
         return true;
     });
     const int sink = platform::Log::AddSink([&](LogLevel, std::string_view text) {
-        if (text.find("still being written") == std::string_view::npos) return;
+        if (text.find("still being written") == std::string_view::npos)
+            return;
         std::lock_guard lock(mutex);
         release = true;
         released.notify_all();

@@ -40,9 +40,11 @@ inline std::shared_ptr<Server::Role> Hero(int generation, int variant) {
     role->Cr = 0.125f * static_cast<float>(variant % 7);
     for (int i = 0; i < 4; ++i)
         role->ListSkill.push_back(Server::Skill{10000 + i + variant, i % 4, 1 + i});
-    for (int i = 0; i < 20; ++i) role->BlessList.push_back("bless_" + std::to_string(i * 13 + variant));
+    for (int i = 0; i < 20; ++i)
+        role->BlessList.push_back("bless_" + std::to_string(i * 13 + variant));
     for (int i = 0; i < 16; ++i)
-        role->GeneList.push_back(Server::Gene{"gene_" + std::to_string(i), 1 + i % 3, i % 2, variant % 5});
+        role->GeneList.push_back(
+            Server::Gene{"gene_" + std::to_string(i), 1 + i % 3, i % 2, variant % 5});
     return role;
 }
 
@@ -66,7 +68,8 @@ inline void Fill(int generations, int bagItems, int variant) {
         DataMgr::SetValue<Server::BagItem>(i, item);
     }
     if (platform::InventoryRegistry::All().empty())
-        platform::InventoryRegistry::CreateInventories(platform::ItemDatabase::Parse(kDatabase, "profile"));
+        platform::InventoryRegistry::CreateInventories(
+            platform::ItemDatabase::Parse(kDatabase, "profile"));
     platform::Inventory* hero = platform::InventoryRegistry::First();
     for (int i = 0; i < bagItems && hero != nullptr; ++i)
         hero->Add("Secondary", platform::InventoryRegistry::CreateItem("PlayerCard"));
@@ -75,7 +78,8 @@ inline void Fill(int generations, int bagItems, int variant) {
 // A stats stream of the usual size (its content is the stats framework's; here only bytes).
 inline std::vector<uint8_t> StatsBytes(int variant) {
     std::vector<uint8_t> bytes(2048);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 31 + variant);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 31 + variant);
     return bytes;
 }
 

@@ -9,8 +9,10 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 constexpr std::array<int8_t, 256> MakeTable() {
     std::array<int8_t, 256> table{};
-    for (auto& v : table) v = -1;
-    for (int i = 0; i < 64; ++i) table[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+    for (auto& v : table)
+        v = -1;
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
     return table;
 }
 
@@ -32,7 +34,8 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
     const size_t rest = bytes.size() - i;
     if (rest > 0) {
         uint32_t n = uint32_t{bytes[i]} << 16;
-        if (rest == 2) n |= uint32_t{bytes[i + 1]} << 8;
+        if (rest == 2)
+            n |= uint32_t{bytes[i + 1]} << 8;
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
@@ -42,7 +45,8 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 }
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0)
+        return std::nullopt;
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3);
     for (size_t i = 0; i < text.size(); i += 4) {
@@ -57,12 +61,15 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
                 continue;
             }
             const int8_t v = kTable[static_cast<uint8_t>(c)];
-            if (v < 0 || pad > 0) return std::nullopt;
+            if (v < 0 || pad > 0)
+                return std::nullopt;
             n = (n << 6) | static_cast<uint32_t>(v);
         }
         out.push_back(static_cast<uint8_t>(n >> 16));
-        if (pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
-        if (pad < 1) out.push_back(static_cast<uint8_t>(n));
+        if (pad < 2)
+            out.push_back(static_cast<uint8_t>(n >> 8));
+        if (pad < 1)
+            out.push_back(static_cast<uint8_t>(n));
     }
     return out;
 }

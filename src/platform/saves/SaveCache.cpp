@@ -53,16 +53,19 @@ void BadValue(std::string_view key, SaveKind kind) {
 // The parsed value, or nothing when its text is not JSON (a fault of the caller's record).
 std::optional<json> Parse(const SaveValue& value) {
     json v = json::parse(value.json, nullptr, false);
-    if (v.is_discarded()) return std::nullopt;
+    if (v.is_discarded())
+        return std::nullopt;
     return v;
 }
 
 std::optional<std::vector<std::string>> StringList(const json& v) {
-    if (!v.is_array()) return std::nullopt;
+    if (!v.is_array())
+        return std::nullopt;
     std::vector<std::string> out;
     out.reserve(v.size());
     for (const json& e : v) {
-        if (!e.is_string()) return std::nullopt;
+        if (!e.is_string())
+            return std::nullopt;
         out.push_back(e.get<std::string>());
     }
     return out;
@@ -70,15 +73,22 @@ std::optional<std::vector<std::string>> StringList(const json& v) {
 
 }  // namespace
 
-bool SaveCache::HasKey(std::string_view key) const { return _values.Contains(std::string(key)); }
+bool SaveCache::HasKey(std::string_view key) const {
+    return _values.Contains(std::string(key));
+}
 
-bool SaveCache::Delete(std::string_view key) { return _values.Erase(std::string(key)); }
+bool SaveCache::Delete(std::string_view key) {
+    return _values.Erase(std::string(key));
+}
 
-void SaveCache::Clear() { _values = {}; }
+void SaveCache::Clear() {
+    _values = {};
+}
 
 std::optional<SaveKind> SaveCache::KindOf(std::string_view key) const {
     const SaveValue* v = _values.Find(std::string(key));
-    if (v == nullptr) return std::nullopt;
+    if (v == nullptr)
+        return std::nullopt;
     return v->kind;
 }
 
@@ -109,7 +119,8 @@ void SaveCache::SetBytes(std::string_view key, std::span<const uint8_t> value) {
 void SaveCache::SetTextList(std::string_view key, const std::vector<std::string>& value) {
     std::string text = "[";
     for (size_t i = 0; i < value.size(); ++i) {
-        if (i > 0) text += ',';
+        if (i > 0)
+            text += ',';
         text += JsonString(value[i]);
     }
     text += ']';
@@ -123,7 +134,8 @@ void SaveCache::SetRecord(std::string_view key, std::string objectJson) {
 void SaveCache::SetRecordList(std::string_view key, const std::vector<std::string>& objectJsons) {
     std::string text = "[";
     for (size_t i = 0; i < objectJsons.size(); ++i) {
-        if (i > 0) text += ',';
+        if (i > 0)
+            text += ',';
         text += objectJsons[i];
     }
     text += ']';
@@ -132,7 +144,8 @@ void SaveCache::SetRecordList(std::string_view key, const std::vector<std::strin
 
 const SaveValue* SaveCache::Typed(std::string_view key, SaveKind kind) const {
     const SaveValue* v = _values.Find(std::string(key));
-    if (v == nullptr) return nullptr;
+    if (v == nullptr)
+        return nullptr;
     if (v->kind != kind) {
         WrongKind(key, v->kind, kind);
         return nullptr;
@@ -142,21 +155,26 @@ const SaveValue* SaveCache::Typed(std::string_view key, SaveKind kind) const {
 
 bool SaveCache::GetBool(std::string_view key, bool fallback) const {
     const SaveValue* v = Typed(key, SaveKind::Bool);
-    if (v == nullptr) return fallback;
-    if (v->json == "true") return true;
-    if (v->json == "false") return false;
+    if (v == nullptr)
+        return fallback;
+    if (v->json == "true")
+        return true;
+    if (v->json == "false")
+        return false;
     BadValue(key, SaveKind::Bool);
     return fallback;
 }
 
 int32_t SaveCache::GetInt(std::string_view key, int32_t fallback) const {
     const SaveValue* v = Typed(key, SaveKind::Int);
-    if (v == nullptr) return fallback;
+    if (v == nullptr)
+        return fallback;
     std::optional<json> j = Parse(*v);
     if (j && j->is_number_integer()) {
         // Unsigned numbers above the int64 range read as their modulo; compare in both forms.
-        const bool fitsUnsigned = !j->is_number_unsigned() ||
-                                  j->get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()};
+        const bool fitsUnsigned =
+            !j->is_number_unsigned() ||
+            j->get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()};
         const int64_t wide = j->get<int64_t>();
         if (fitsUnsigned && wide >= std::numeric_limits<int32_t>::min() &&
             wide <= std::numeric_limits<int32_t>::max())
@@ -168,19 +186,23 @@ int32_t SaveCache::GetInt(std::string_view key, int32_t fallback) const {
 
 std::string SaveCache::GetText(std::string_view key, std::string_view fallback) const {
     const SaveValue* v = Typed(key, SaveKind::Text);
-    if (v == nullptr) return std::string(fallback);
+    if (v == nullptr)
+        return std::string(fallback);
     std::optional<json> j = Parse(*v);
-    if (j && j->is_string()) return j->get<std::string>();
+    if (j && j->is_string())
+        return j->get<std::string>();
     BadValue(key, SaveKind::Text);
     return std::string(fallback);
 }
 
 int64_t SaveCache::GetDateTime(std::string_view key, int64_t fallback) const {
     const SaveValue* v = Typed(key, SaveKind::DateTime);
-    if (v == nullptr) return fallback;
+    if (v == nullptr)
+        return fallback;
     std::optional<json> j = Parse(*v);
     if (j && j->is_string()) {
-        if (std::optional<int64_t> ticks = ParseDateTimeText(j->get<std::string>())) return *ticks;
+        if (std::optional<int64_t> ticks = ParseDateTimeText(j->get<std::string>()))
+            return *ticks;
     }
     BadValue(key, SaveKind::DateTime);
     return fallback;
@@ -189,10 +211,12 @@ int64_t SaveCache::GetDateTime(std::string_view key, int64_t fallback) const {
 std::vector<uint8_t> SaveCache::GetBytes(std::string_view key,
                                          std::vector<uint8_t> fallback) const {
     const SaveValue* v = Typed(key, SaveKind::Bytes);
-    if (v == nullptr) return fallback;
+    if (v == nullptr)
+        return fallback;
     std::optional<json> j = Parse(*v);
     if (j && j->is_string()) {
-        if (auto bytes = Base64::Decode(j->get<std::string>())) return std::move(*bytes);
+        if (auto bytes = Base64::Decode(j->get<std::string>()))
+            return std::move(*bytes);
     }
     BadValue(key, SaveKind::Bytes);
     return fallback;
@@ -200,10 +224,12 @@ std::vector<uint8_t> SaveCache::GetBytes(std::string_view key,
 
 std::optional<std::vector<std::string>> SaveCache::GetTextList(std::string_view key) const {
     const SaveValue* v = Typed(key, SaveKind::TextList);
-    if (v == nullptr) return std::nullopt;
+    if (v == nullptr)
+        return std::nullopt;
     std::optional<json> j = Parse(*v);
     if (j) {
-        if (auto list = StringList(*j)) return list;
+        if (auto list = StringList(*j))
+            return list;
     }
     BadValue(key, SaveKind::TextList);
     return std::nullopt;
@@ -211,32 +237,39 @@ std::optional<std::vector<std::string>> SaveCache::GetTextList(std::string_view 
 
 std::optional<std::string> SaveCache::GetRecord(std::string_view key) const {
     const SaveValue* v = Typed(key, SaveKind::Record);
-    if (v == nullptr) return std::nullopt;
-    if (!v->json.empty() && v->json.front() == '{') return v->json;
+    if (v == nullptr)
+        return std::nullopt;
+    if (!v->json.empty() && v->json.front() == '{')
+        return v->json;
     BadValue(key, SaveKind::Record);
     return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> SaveCache::GetRecordList(std::string_view key) const {
     const SaveValue* v = Typed(key, SaveKind::RecordList);
-    if (v == nullptr) return std::nullopt;
+    if (v == nullptr)
+        return std::nullopt;
     std::optional<json> j = Parse(*v);
     if (j && j->is_array()) {
         std::vector<std::string> out;
         bool ok = true;
         for (const json& e : *j) {
             ok = ok && e.is_object();
-            if (ok) out.push_back(e.dump());
+            if (ok)
+                out.push_back(e.dump());
         }
-        if (ok) return out;
+        if (ok)
+            return out;
     }
     BadValue(key, SaveKind::RecordList);
     return std::nullopt;
 }
 
 std::string SaveCache::DateTimeText(int64_t ticks) {
-    if (ticks < 0) ticks = 0;
-    if (ticks > kMaxTicks) ticks = kMaxTicks;
+    if (ticks < 0)
+        ticks = 0;
+    if (ticks > kMaxTicks)
+        ticks = kMaxTicks;
     const int64_t days = ticks / kTicksPerDay;
     int64_t rest = ticks % kTicksPerDay;
     int64_t y = 0;
@@ -255,11 +288,13 @@ std::string SaveCache::DateTimeText(int64_t ticks) {
 
 std::optional<int64_t> SaveCache::ParseDateTimeText(std::string_view text) {
     // Exactly "yyyy-MM-ddTHH:mm:ss.fffffff".
-    if (text.size() != 27) return std::nullopt;
+    if (text.size() != 27)
+        return std::nullopt;
     auto digits = [&](size_t at, size_t count, int64_t& out) {
         out = 0;
         for (size_t i = at; i < at + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return false;
+            if (text[i] < '0' || text[i] > '9')
+                return false;
             out = out * 10 + (text[i] - '0');
         }
         return true;
@@ -277,7 +312,8 @@ std::optional<int64_t> SaveCache::ParseDateTimeText(std::string_view text) {
     unsigned mm = 0;
     unsigned dd = 0;
     CivilFromDays(days, yy, mm, dd);
-    if (mm != mo || dd != d) return std::nullopt;  // 31 April and the like
+    if (mm != mo || dd != d)
+        return std::nullopt;  // 31 April and the like
     return (days + kDaysTo1970) * kTicksPerDay + ((h * 60 + mi) * 60 + s) * kTicksPerSecond + f;
 }
 
@@ -298,7 +334,8 @@ std::string SaveCache::JsonString(std::string_view text) {
             ++run;
         out.append(text.data() + i, run - i);
         i = run;
-        if (i >= n) break;
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -306,11 +343,21 @@ std::string SaveCache::JsonString(std::string_view text) {
             ++i;
         } else if (c < 0x20) {
             switch (c) {
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
                 default:
                     out += "\\u00";
                     out += kHex[c >> 4];
@@ -320,9 +367,13 @@ std::string SaveCache::JsonString(std::string_view text) {
         } else {
             // A UTF-8 sequence: its length by the lead byte, then its continuation bytes, and
             // no overlong form, surrogate or value past U+10FFFF.
-            size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+            size_t length = c >= 0xF0 && c <= 0xF4  ? 4
+                            : c >= 0xE0             ? 3
+                            : c >= 0xC2 && c < 0xE0 ? 2
+                                                    : 0;
             bool valid = length != 0 && i + length <= n;
-            for (size_t k = 1; valid && k < length; ++k) valid = (p[i + k] & 0xC0) == 0x80;
+            for (size_t k = 1; valid && k < length; ++k)
+                valid = (p[i + k] & 0xC0) == 0x80;
             if (valid && length == 3) {
                 valid = !(c == 0xE0 && p[i + 1] < 0xA0) && !(c == 0xED && p[i + 1] >= 0xA0);
             } else if (valid && length == 4) {

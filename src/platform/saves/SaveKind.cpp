@@ -21,13 +21,15 @@ constexpr std::array<std::pair<SaveKind, std::string_view>, 8> kNames{{
 
 std::string_view SaveKindName(SaveKind kind) {
     for (const auto& [k, name] : kNames)
-        if (k == kind) return name;
+        if (k == kind)
+            return name;
     return "?";
 }
 
 std::optional<SaveKind> ParseSaveKind(std::string_view name) {
     for (const auto& [k, n] : kNames)
-        if (n == name) return k;
+        if (n == name)
+            return k;
     return std::nullopt;
 }
 

@@ -14,7 +14,8 @@ SaveWriter::~SaveWriter() {
         _stop = true;
     }
     _wake.notify_all();
-    if (_thread.joinable()) _thread.join();
+    if (_thread.joinable())
+        _thread.join();
 }
 
 uint64_t SaveWriter::Submit(std::string bytes) {
@@ -24,7 +25,8 @@ uint64_t SaveWriter::Submit(std::string bytes) {
         number = _nextNumber++;
         _pending = std::move(bytes);
         _pendingNumber = number;
-        if (!_thread.joinable()) _thread = std::thread([this] { Loop(); });
+        if (!_thread.joinable())
+            _thread = std::thread([this] { Loop(); });
     }
     _wake.notify_all();
     return number;
@@ -59,20 +61,25 @@ void SaveWriter::Loop() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [&] { return _pending || _stop; });
-        if (!_pending) return;  // stopping, nothing left to write
+        if (!_pending)
+            return;  // stopping, nothing left to write
         std::string bytes = std::move(*_pending);
         const uint64_t number = _pendingNumber;
         _pending.reset();
         _busy = true;
         lock.unlock();
         const bool ok = FileSystem::WriteFileAtomicKeepingBackup(_file, _backup, bytes);
-        if (!ok) Log::Error("save writer: " + _file.filename().string() + " could not be written");
+        if (!ok)
+            Log::Error("save writer: " + _file.filename().string() + " could not be written");
         lock.lock();
-        if (ok) _lastWritten = number;
-        else ++_failed;
+        if (ok)
+            _lastWritten = number;
+        else
+            ++_failed;
         std::function<void(uint64_t, bool)> onWritten = _onWritten;
         lock.unlock();
-        if (onWritten) onWritten(number, ok);
+        if (onWritten)
+            onWritten(number, ok);
         lock.lock();
         _busy = false;
         _idle.notify_all();

@@ -40,14 +40,17 @@ std::optional<Split> SplitUrl(std::string_view url, std::string* why) {
     const size_t last = url.rfind('/');
     const size_t scheme = url.find("://");
     if (scheme == std::string_view::npos || last == std::string_view::npos || last < scheme + 3) {
-        if (why) *why = "the address names no file";
+        if (why)
+            *why = "the address names no file";
         return std::nullopt;
     }
     std::optional<HttpAddress> address = HttpAddress::Parse(url.substr(0, last), why);
-    if (!address) return std::nullopt;
+    if (!address)
+        return std::nullopt;
     std::string file(url.substr(last + 1));
     if (file.empty() || file.find_first_of("?#") != std::string::npos) {
-        if (why) *why = "the address names no file";
+        if (why)
+            *why = "the address names no file";
         return std::nullopt;
     }
     return Split{*address, std::move(file)};
@@ -57,7 +60,8 @@ std::chrono::milliseconds Timeout() {
     const std::string text = Settings::GetString("CloudTimeoutSeconds", "30");
     char* end = nullptr;
     double seconds = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !(seconds > 0)) seconds = 30;
+    if (end == text.c_str() || !(seconds > 0))
+        seconds = 30;
     return std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
 }
 
@@ -65,15 +69,19 @@ std::chrono::milliseconds Timeout() {
 
 bool CloudGet::IsAllowed(std::string_view url, std::string* why) {
     std::optional<Split> split = SplitUrl(url, why);
-    if (!split) return false;
+    if (!split)
+        return false;
     const std::string origin = Lower(split->address.origin);
     {
         std::lock_guard lock(OriginsMutex());
-        if (Origins().count(origin) != 0) return true;
+        if (Origins().count(origin) != 0)
+            return true;
     }
     const std::string host = Lower(Settings::GetString("CloudHost"));
-    if (!host.empty() && origin == "https://" + host) return true;
-    if (why) *why = "the address is neither the local store nor the cloud host";
+    if (!host.empty() && origin == "https://" + host)
+        return true;
+    if (why)
+        *why = "the address is neither the local store nor the cloud host";
     return false;
 }
 

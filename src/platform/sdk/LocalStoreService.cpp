@@ -24,17 +24,18 @@ namespace {
 using json = nlohmann::json;
 
 bool ValidName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-';
-    });
+    if (name.empty() || name.size() > 64)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 std::string RandomToken() {
     std::random_device device;
     std::string token;
     static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) token += kHex[device() & 15];
+    for (int i = 0; i < 32; ++i)
+        token += kHex[device() & 15];
     return token;
 }
 
@@ -62,7 +63,8 @@ struct LocalStoreService::Shared {
     // The index's objects; throws StoreError when it cannot be read. Caller holds mutex.
     json ReadIndex() const {
         std::optional<std::string> text = FileSystem::ReadFile(Index());
-        if (!text) return json{{"next", 1}, {"objects", json::array()}};
+        if (!text)
+            return json{{"next", 1}, {"objects", json::array()}};
         json index = json::parse(*text, nullptr, false);
         if (index.is_discarded() || !index.is_object() || !index.contains("objects") ||
             !index["objects"].is_array() || !index.value("next", json()).is_number_integer())
@@ -78,7 +80,8 @@ struct LocalStoreService::Shared {
         try {
             const json index = ReadIndex();
             for (const json& o : index["objects"])
-                if (o.value("blob", std::string()) == blob) return true;
+                if (o.value("blob", std::string()) == blob)
+                    return true;
         } catch (const StoreError&) {
         }
         return false;
@@ -92,7 +95,8 @@ struct LocalStoreService::Shared {
         object.summary = o.value("summary", std::string());
         object.modifiedAt = o.value("modifiedAt", int64_t{0});
         const std::string blob = o.value("blob", std::string());
-        if (!blob.empty()) object.gameFileUrl = origin + "/" + token + "/" + user + "/" + blob;
+        if (!blob.empty())
+            object.gameFileUrl = origin + "/" + token + "/" + user + "/" + blob;
         return object;
     }
     Faults CurrentFaults() {
@@ -103,62 +107,64 @@ struct LocalStoreService::Shared {
 
 std::string LocalStoreService::Shared::StartServer() {
     std::lock_guard lock(serverMutex);
-    if (stopping) throw StoreError("the local store has closed");
+    if (stopping)
+        throw StoreError("the local store has closed");
     if (server == nullptr) {
         server = std::make_unique<httplib::Server>();
-        server->Get(R"(/([0-9a-f]{32})/([A-Za-z0-9_-]{1,64})/([0-9a-f]{64}\.blob))",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        if (request.matches[1] != token || request.matches[2] != user ||
-                            !IndexNames(request.matches[3])) {
-                            response.status = 404;
-                            return;
-                        }
-                        std::optional<std::string> bytes = FileSystem::ReadFile(Blob(request.matches[3]));
-                        if (!bytes) {
-                            response.status = 404;
-                            return;
-                        }
-                        switch (CurrentFaults().reply) {
-                            case ServerReply::Normal:
-                                response.set_content(*bytes, "application/octet-stream");
-                                return;
-                            case ServerReply::ErrorStatus:
-                                response.status = 500;
-                                return;
-                            case ServerReply::Stall: {
-                                // Holds the reply back until the stand-in goes away.
-                                std::unique_lock wait(serverMutex);
-                                stallEnd.wait_for(wait, std::chrono::seconds(10),
-                                                  [&] { return stopping; });
-                                response.status = 503;
-                                return;
-                            }
-                            case ServerReply::BreakOff: {
-                                auto half = std::make_shared<std::string>(bytes->substr(0, bytes->size() / 2));
-                                response.set_content_provider(
-                                    bytes->size() + 1, "application/octet-stream",
-                                    [half](size_t offset, size_t, httplib::DataSink& sink) {
-                                        if (offset < half->size())
-                                            sink.write(half->data() + offset, half->size() - offset);
-                                        else
-                                            return false;  // the connection drops mid-body
-                                        return true;
-                                    });
-                                return;
-                            }
-                            case ServerReply::Oversend: {
-                                const size_t total = CloudGet::kMaxBytes + 4096;
-                                response.set_content_provider(
-                                    total, "application/octet-stream",
-                                    [total](size_t offset, size_t, httplib::DataSink& sink) {
-                                        static const std::string chunk(65536, 'x');
-                                        sink.write(chunk.data(), std::min(chunk.size(), total - offset));
-                                        return true;
-                                    });
-                                return;
-                            }
-                        }
-                    });
+        server->Get(
+            R"(/([0-9a-f]{32})/([A-Za-z0-9_-]{1,64})/([0-9a-f]{64}\.blob))",
+            [this](const httplib::Request& request, httplib::Response& response) {
+                if (request.matches[1] != token || request.matches[2] != user ||
+                    !IndexNames(request.matches[3])) {
+                    response.status = 404;
+                    return;
+                }
+                std::optional<std::string> bytes = FileSystem::ReadFile(Blob(request.matches[3]));
+                if (!bytes) {
+                    response.status = 404;
+                    return;
+                }
+                switch (CurrentFaults().reply) {
+                    case ServerReply::Normal:
+                        response.set_content(*bytes, "application/octet-stream");
+                        return;
+                    case ServerReply::ErrorStatus:
+                        response.status = 500;
+                        return;
+                    case ServerReply::Stall: {
+                        // Holds the reply back until the stand-in goes away.
+                        std::unique_lock wait(serverMutex);
+                        stallEnd.wait_for(wait, std::chrono::seconds(10), [&] { return stopping; });
+                        response.status = 503;
+                        return;
+                    }
+                    case ServerReply::BreakOff: {
+                        auto half =
+                            std::make_shared<std::string>(bytes->substr(0, bytes->size() / 2));
+                        response.set_content_provider(
+                            bytes->size() + 1, "application/octet-stream",
+                            [half](size_t offset, size_t, httplib::DataSink& sink) {
+                                if (offset < half->size())
+                                    sink.write(half->data() + offset, half->size() - offset);
+                                else
+                                    return false;  // the connection drops mid-body
+                                return true;
+                            });
+                        return;
+                    }
+                    case ServerReply::Oversend: {
+                        const size_t total = CloudGet::kMaxBytes + 4096;
+                        response.set_content_provider(
+                            total, "application/octet-stream",
+                            [total](size_t offset, size_t, httplib::DataSink& sink) {
+                                static const std::string chunk(65536, 'x');
+                                sink.write(chunk.data(), std::min(chunk.size(), total - offset));
+                                return true;
+                            });
+                        return;
+                    }
+                }
+            });
         port = server->bind_to_any_port("127.0.0.1");
         if (port <= 0) {
             server.reset();
@@ -190,7 +196,8 @@ LocalStoreService::~LocalStoreService() {
     _shared->stallEnd.notify_all();
     if (_shared->server) {
         _shared->server->stop();
-        if (_shared->serverThread.joinable()) _shared->serverThread.join();
+        if (_shared->serverThread.joinable())
+            _shared->serverThread.join();
     }
 }
 
@@ -199,9 +206,13 @@ void LocalStoreService::SetFaults(Faults faults) {
     _shared->faults = faults;
 }
 
-const std::filesystem::path& LocalStoreService::UserFolder() const { return _shared->folder; }
+const std::filesystem::path& LocalStoreService::UserFolder() const {
+    return _shared->folder;
+}
 
-std::string LocalStoreService::Origin() { return _shared->StartServer(); }
+std::string LocalStoreService::Origin() {
+    return _shared->StartServer();
+}
 
 Operation<std::vector<CloudSaveObject>> LocalStoreService::ListCloudSaves() {
     CompletionSource<std::vector<CloudSaveObject>> done;
@@ -209,7 +220,8 @@ Operation<std::vector<CloudSaveObject>> LocalStoreService::ListCloudSaves() {
         const Faults faults = shared->CurrentFaults();
         std::this_thread::sleep_for(faults.latency);
         try {
-            if (faults.failList) throw StoreError("the cloud save list is not available");
+            if (faults.failList)
+                throw StoreError("the cloud save list is not available");
             const std::string origin = shared->StartServer();
             std::vector<CloudSaveObject> objects;
             std::lock_guard lock(shared->mutex);
@@ -232,7 +244,8 @@ Operation<CloudSaveObject> LocalStoreService::SaveCloudObject(CloudSaveObject ob
         const Faults faults = shared->CurrentFaults();
         std::this_thread::sleep_for(faults.latency);
         try {
-            if (faults.failSave) throw StoreError("the cloud save could not be uploaded");
+            if (faults.failSave)
+                throw StoreError("the cloud save could not be uploaded");
             const std::string origin = shared->StartServer();
             const std::string blob = Sha256Hex(gameFile) + ".blob";
             std::lock_guard lock(shared->mutex);
@@ -270,21 +283,26 @@ Operation<void> LocalStoreService::DeleteCloudObject(CloudSaveObject object) {
         const Faults faults = shared->CurrentFaults();
         std::this_thread::sleep_for(faults.latency);
         try {
-            if (faults.failDelete) throw StoreError("the cloud save could not be deleted");
+            if (faults.failDelete)
+                throw StoreError("the cloud save could not be deleted");
             std::lock_guard lock(shared->mutex);
             json index = shared->ReadIndex();
             json kept = json::array();
             std::string removedBlob;
             for (json& o : index["objects"]) {
-                if (o.value("id", std::string()) == object.objectId) removedBlob = o.value("blob", std::string());
-                else kept.push_back(o);
+                if (o.value("id", std::string()) == object.objectId)
+                    removedBlob = o.value("blob", std::string());
+                else
+                    kept.push_back(o);
             }
             index["objects"] = kept;
             shared->WriteIndex(index);
             bool stillNamed = false;
-            for (const json& o : kept) stillNamed = stillNamed || o.value("blob", std::string()) == removedBlob;
+            for (const json& o : kept)
+                stillNamed = stillNamed || o.value("blob", std::string()) == removedBlob;
             std::error_code ec;
-            if (!removedBlob.empty() && !stillNamed) std::filesystem::remove(shared->Blob(removedBlob), ec);
+            if (!removedBlob.empty() && !stillNamed)
+                std::filesystem::remove(shared->Blob(removedBlob), ec);
             done.SetResult();
         } catch (...) {
             done.SetException(std::current_exception());

@@ -47,8 +47,10 @@ TEST_F(SaveFileTest, EveryKindRoundTripsThroughTheFileInOrder) {
     EXPECT_EQ(read.contents.savedAtUtc, "2026-01-02T03:04:05.0000000Z");
     const SaveCache& back = read.contents.values;
     std::vector<std::string> keys;
-    for (const auto& [key, value] : back.Values()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "int", "when", "bytes", "list", "rec", "recs"}));
+    for (const auto& [key, value] : back.Values())
+        keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"z", "a", "int", "when", "bytes", "list", "rec", "recs"}));
     EXPECT_EQ(back.GetInt("z", 0), 5);
     EXPECT_TRUE(back.GetBool("a", false));
     EXPECT_EQ(back.GetInt("int", 0), -2147483647 - 1);
@@ -108,9 +110,10 @@ TEST_F(SaveFileTest, UnreadableFilesGiveTheirReason) {
         EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
     }
     // Brackets inside texts are no nesting.
-    EXPECT_TRUE(SaveFile::Read(R"({"format":1,"save":0,"savedAtUtc":"x","values":{"k":{"t":"text","v":")" +
-                               std::string(100, '[') + "\"}}}")
-                    .ok);
+    EXPECT_TRUE(
+        SaveFile::Read(R"({"format":1,"save":0,"savedAtUtc":"x","values":{"k":{"t":"text","v":")" +
+                       std::string(100, '[') + "\"}}}")
+            .ok);
 }
 
 TEST_F(SaveFileTest, TextsAreEscapedAsJsonAndBrokenUtf8IsReplaced) {
@@ -168,14 +171,16 @@ TEST_F(SaveFileTest, FailedLinksCopyAndFailedWritesLeaveBothFiles) {
     writer.Submit("one");
     writer.WaitForWrites();
 
-    FileSystem::SetFaultHook([](FileStep step, const fs::path&) { return step != FileStep::LinkBackup; });
+    FileSystem::SetFaultHook(
+        [](FileStep step, const fs::path&) { return step != FileStep::LinkBackup; });
     writer.Submit("two");
     writer.WaitForWrites();
     EXPECT_EQ(FileSystem::ReadFile(file), "two");
     EXPECT_EQ(FileSystem::ReadFile(backup), "one");
 
     for (FileStep failing : {FileStep::WriteTemp, FileStep::SyncTemp, FileStep::Rename}) {
-        FileSystem::SetFaultHook([failing](FileStep step, const fs::path&) { return step != failing; });
+        FileSystem::SetFaultHook(
+            [failing](FileStep step, const fs::path&) { return step != failing; });
         Log::Capture log;
         writer.Submit("three");
         writer.WaitForWrites();
@@ -193,7 +198,8 @@ TEST_F(SaveFileTest, ANewerWaitingWriteReplacesTheOlderOne) {
     std::unique_lock hold(gate);
     // The first write stops inside its fsync until the test lets it go.
     FileSystem::SetFaultHook([&](FileStep step, const fs::path&) {
-        if (step == FileStep::SyncTemp) std::lock_guard wait(gate);
+        if (step == FileStep::SyncTemp)
+            std::lock_guard wait(gate);
         return true;
     });
     std::vector<uint64_t> written;
@@ -204,7 +210,8 @@ TEST_F(SaveFileTest, ANewerWaitingWriteReplacesTheOlderOne) {
         written.push_back(n);
     });
     writer.Submit("1");
-    while (!FileSystem::ReadFile(file) && fs::is_empty(_dir)) std::this_thread::yield();
+    while (!FileSystem::ReadFile(file) && fs::is_empty(_dir))
+        std::this_thread::yield();
     writer.Submit("2");
     writer.Submit("3");
     hold.unlock();
