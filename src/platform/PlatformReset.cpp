@@ -28,6 +28,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/RewardedVideoSdk.h"
+#include "platform/sdk/StoreService.h"
 #include "platform/stats/StatDefinitions.h"
 #include "platform/stats/StatExpression.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -43,6 +44,7 @@ void ResetPlatformForTests() {
     // First: a pending task may hold scene objects and frame hooks.
     TaskScheduler::ResetForTests();
     // Next: background jobs write into the data folder, which is about to be emptied.
+    StoreService::ResetForTests();
     AssetPackages::ResetForTests();
     PackagedFiles::ResetForTests();
     Scene::ResetForTests();
@@ -55,6 +57,8 @@ void ResetPlatformForTests() {
     Time::ResetForTests();
     Input::ResetForTests();
     PlayerPrefs::ResetForTests();
+    FileSystem::SetFaultHook(nullptr);
+    FileSystem::SetFlushToDisk(true);
     Random::InitState(12345);
     // Tests write saves, logs and preferences to a scratch folder of their own, never the user's.
     std::error_code ec;

@@ -112,6 +112,11 @@ std::string InventorySaveData::Write(const std::vector<std::unique_ptr<Inventory
     return json{{"version", kVersion}, {"inventories", std::move(list)}}.dump();
 }
 
+bool InventorySaveData::Check(std::string_view text) {
+    json root = json::parse(text, nullptr, false);
+    return !root.is_discarded() && WellFormed(root);
+}
+
 bool InventorySaveData::Load(std::string_view text,
                              const std::vector<std::unique_ptr<Inventory>>& inventories) {
     json root = json::parse(text, nullptr, false);

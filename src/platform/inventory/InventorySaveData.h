@@ -29,6 +29,8 @@ public:
     static constexpr int kVersion = 1;
 
     static std::string Write(const std::vector<std::unique_ptr<Inventory>>& inventories);
+    // Whether Load would accept the text as a record (nothing is read into items).
+    static bool Check(std::string_view text);
     static bool Load(std::string_view text,
                      const std::vector<std::unique_ptr<Inventory>>& inventories);
 };

@@ -114,6 +114,7 @@ HttpReply HttpGetNow(const HttpAddress& address, std::string_view relativePath,
     if (reply.status != 0 && reply.status != 200) {
         reply.error = "the server answered " + std::to_string(reply.status);
     } else if (tooLarge) {
+        reply.tooLarge = true;
         reply.error = "the reply is larger than " + std::to_string(maxBytes) + " bytes";
     } else if (tooSlow) {
         reply.error = "the reply took longer than the time-out";

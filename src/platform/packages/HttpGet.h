@@ -33,6 +33,7 @@ struct HttpReply {
     int status = 0;  // 0 when no response arrived
     std::string body;
     std::string error;  // why it failed, for the log; empty when ok
+    bool tooLarge = false;  // the body went past maxBytes
 };
 
 HttpReply HttpGetNow(const HttpAddress& address, std::string_view relativePath,
