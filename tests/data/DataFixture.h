@@ -14,13 +14,18 @@
 #include "data/DataReset.h"
 #include "data/Genealogy.h"
 #include "data/Role.h"
+#include "data/ServerSaver.h"
+#include "platform/saves/SaveCache.h"
 
 class DataTest : public ::testing::Test {
 protected:
+    platform::SaveCache _saveCache;
     void SetUp() override {
         ResetCoreForTests();
         ResetConfigForTests();
         ResetDataForTests();
+        // The keyed lists (the genes) live in the save file's cache; tests keep one in memory.
+        Server::ServerSaver::GetInst().SetSaveSettings(&_saveCache);
     }
     void TearDown() override {
         ResetDataForTests();

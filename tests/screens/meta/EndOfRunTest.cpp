@@ -28,7 +28,9 @@
 #include "data/PropertyId.h"
 #include "data/RelicsInterface.h"
 #include "data/Role.h"
+#include "data/ServerSaver.h"
 #include "platform/base/Random.h"
+#include "platform/saves/SaveCache.h"
 #include "screens/meta/GamePlaySystem.h"
 
 namespace {
@@ -40,11 +42,14 @@ using Server::Role;
 
 class EndOfRunTest : public ::testing::Test {
 protected:
+    platform::SaveCache _saveCache;
     void SetUp() override {
         ResetCoreForTests();
         ResetConfigForTests();
         ResetDataForTests();
         _cfg->RegisterEvents();
+        // The keyed lists (the genes) live in the save file's cache; tests keep one in memory.
+        Server::ServerSaver::GetInst().SetSaveSettings(&_saveCache);
         Global::Cfg = _cfg.get();
     }
     void TearDown() override {

@@ -27,6 +27,7 @@
 #include "data/ServerSaver.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/saves/SaveCache.h"
 #include "run/BattleSystem.h"
 #include "screens/meta/GamePlaySystem.h"
 #include "screens/meta/GeneSystem.h"
@@ -65,10 +66,13 @@ std::string GeneJson(const GeneRow& row) {
 
 class SuccessionRulesTest : public ::testing::Test {
 protected:
+    platform::SaveCache _saveCache;
     void SetUp() override {
         ResetCoreForTests();
         ResetConfigForTests();
         ResetDataForTests();
+        // The keyed lists (the genes) live in the save file's cache; tests keep one in memory.
+        Server::ServerSaver::GetInst().SetSaveSettings(&_saveCache);
     }
     void TearDown() override {
         Global::BattleSys = nullptr;
