@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -171,6 +172,12 @@ std::string LocalStoreService::Shared::StartServer() {
             throw StoreError("the local cloud server cannot listen");
         }
         serverThread = std::thread([s = server.get()] { s->listen_after_bind(); });
+        // stop() does nothing to a server whose loop has not started yet, and that loop would
+        // then never end: the destructor's join would hang. So the server is handed out only
+        // once it runs.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server->is_running() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         CloudGet::AllowOrigin("http://127.0.0.1:" + std::to_string(port));
     }
     return "http://127.0.0.1:" + std::to_string(port);
