@@ -59,21 +59,37 @@ std::optional<std::string> DataMgr::SerializeToJson() {
     const Types& types = Store();
     if (types.Empty())
         return std::nullopt;
-    nlohmann::ordered_json snapshot = nlohmann::ordered_json::array();
+    // Written as text, no document: the same bytes as dumping
+    // [{"TypeName":..,"Elements":[{"id":..,"value":..},..]},..].
+    std::string text;
+    text.reserve(64 * 1024);
+    JsonTextWriter out(text);
+    out.Raw('[');
+    bool firstType = true;
     for (const auto& [type, group] : types) {
-        nlohmann::ordered_json& object = snapshot.emplace_back(nlohmann::ordered_json::object());
-        object["TypeName"] = group.ops->typeName;
-        nlohmann::ordered_json& elements = object["Elements"] = nlohmann::ordered_json::array();
+        if (!firstType)
+            out.Raw(',');
+        firstType = false;
+        out.Raw("{\"TypeName\":");
+        out.String(group.ops->typeName);
+        out.Raw(",\"Elements\":[");
+        bool firstElement = true;
         for (const auto& [id, entry] : group.entries) {
             if (group.ops->isEmpty(*entry))
                 continue;
-            nlohmann::ordered_json element = nlohmann::ordered_json::object();
-            element["id"] = id;
-            element["value"] = group.ops->write(*entry);
-            elements.push_back(std::move(element));
+            if (!firstElement)
+                out.Raw(',');
+            firstElement = false;
+            out.Raw("{\"id\":");
+            out.Int(id);
+            out.Raw(",\"value\":");
+            group.ops->append(out, *entry);
+            out.Raw('}');
         }
+        out.Raw("]}");
     }
-    return RecordJson::Text(snapshot);
+    out.Raw(']');
+    return text;
 }
 
 void DataMgr::DeserializeFromJson(std::string_view json) {

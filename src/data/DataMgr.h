@@ -162,7 +162,7 @@ private:
     struct TypeOps {
         std::string_view typeName;
         bool (*isEmpty)(const IBindableProperty& entry);
-        nlohmann::ordered_json (*write)(const IBindableProperty& entry);
+        void (*append)(JsonTextWriter& out, const IBindableProperty& entry);
     };
     using Entries =
         platform::OrderedMap<std::int32_t, std::shared_ptr<IBindableProperty>,
@@ -186,9 +186,12 @@ private:
             [](const IBindableProperty& entry) {
                 return StoreTraits<T>::IsEmpty(static_cast<const Entry<T>&>(entry).Value());
             },
-            [](const IBindableProperty& entry) {
-                return nlohmann::ordered_json(
-                    StoreTraits<T>::Write(static_cast<const Entry<T>&>(entry).Value()));
+            [](JsonTextWriter& out, const IBindableProperty& entry) {
+                const auto& value = static_cast<const Entry<T>&>(entry).Value();
+                if constexpr (requires { StoreTraits<T>::AppendText(out, value); })
+                    StoreTraits<T>::AppendText(out, value);
+                else
+                    out.Value(nlohmann::ordered_json(StoreTraits<T>::Write(value)));
             },
         };
         return ops;

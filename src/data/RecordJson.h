@@ -10,9 +10,12 @@
 //   record may then be half filled, so callers drop it.
 // - A fixed-size array takes as many entries as it has: extra values are dropped and missing
 //   ones are 0.
+// - AppendText writes the same bytes as Text(ToJson(record)) without building the document: the
+//   save writes every record each time, and the documents were most of its cost.
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -26,6 +29,47 @@
 #include "data/RecordJsonError.h"
 
 namespace Server {
+
+// Compact JSON text appended to one string. Structure and integers are written here; texts and
+// floats go through nlohmann's own serializer, so their escaping (bad UTF-8 replaced) and digits
+// are the bytes a dumped document has.
+class JsonTextWriter {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit JsonTextWriter(std::string& out)
+        : _out(out),
+          _serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                      Json::error_handler_t::replace) {}
+
+    void Raw(char c) { _out += c; }
+    void Raw(std::string_view text) { _out += text; }
+    void Bool(bool value) { _out += value ? "true" : "false"; }
+    void Int(std::int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        _out.append(digits, end);
+    }
+    void String(std::string_view text) {
+        // Most texts (ids, blessing and gene names) are printable ASCII with nothing to escape,
+        // which the serializer copies as they are; they skip its copy of the text.
+        for (const unsigned char c : text) {
+            if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
+                Value(Json(text));
+                return;
+            }
+        }
+        _out += '"';
+        _out += text;
+        _out += '"';
+    }
+    // Any value, as dumped; for the few that are not worth a writer of their own.
+    void Value(const Json& value) { _serializer.dump(value, false, false, 0); }
+
+private:
+    std::string& _out;
+    nlohmann::detail::serializer<Json> _serializer;
+};
 
 class RecordJson {
 public:
@@ -52,6 +96,23 @@ public:
 
     // The JSON number of a float: a double that prints with the float's shortest digits.
     static double FloatNumber(float value);
+
+    template <typename Record>
+    static void AppendText(JsonTextWriter& out, const Record& record) {
+        out.Raw('{');
+        bool first = true;
+        Record::Fields(record, [&](const char* name, const auto& member) {
+            if (!first)
+                out.Raw(',');
+            first = false;
+            // Member names are C++ identifiers: nothing in them needs escaping.
+            out.Raw('"');
+            out.Raw(name);
+            out.Raw("\":");
+            Append(out, member);
+        });
+        out.Raw('}');
+    }
 
 private:
     template <typename T>
@@ -80,6 +141,43 @@ private:
     template <typename Record, typename = decltype(&Record::template Fields<const Record, int>)>
     static void Write(Json& out, const Record& record) {
         out = ToJson(record);
+    }
+
+    // The text twins of the Write overloads above.
+    static void Append(JsonTextWriter& out, bool value) { out.Bool(value); }
+    static void Append(JsonTextWriter& out, std::int32_t value) { out.Int(value); }
+    static void Append(JsonTextWriter& out, float value) { out.Value(Json(FloatNumber(value))); }
+    static void Append(JsonTextWriter& out, const std::string& value) { out.String(value); }
+    template <typename T, std::size_t N>
+    static void Append(JsonTextWriter& out, const std::array<T, N>& values) {
+        AppendList(out, values);
+    }
+    template <typename T>
+    static void Append(JsonTextWriter& out, const std::vector<T>& values) {
+        AppendList(out, values);
+    }
+    template <typename List>
+    static void AppendList(JsonTextWriter& out, const List& values) {
+        out.Raw('[');
+        bool first = true;
+        for (const auto& value : values) {
+            if (!first)
+                out.Raw(',');
+            first = false;
+            Append(out, value);
+        }
+        out.Raw(']');
+    }
+    template <typename Record>
+    static void Append(JsonTextWriter& out, const std::shared_ptr<Record>& record) {
+        if (record == nullptr)
+            out.Raw("null");
+        else
+            AppendText(out, *record);
+    }
+    template <typename Record, typename = decltype(&Record::template Fields<const Record, int>)>
+    static void Append(JsonTextWriter& out, const Record& record) {
+        AppendText(out, record);
     }
 
     template <typename Record>

@@ -2,6 +2,8 @@
 // value an entry keeps (records and the int array as shared references, null when empty), the
 // snapshot's type name and the short name of error lines, which values are empty, and how a
 // value is written into and read from the snapshot.
+// - AppendText (records and the int array) writes the bytes of Write's value dumped, straight
+//   into the snapshot text; Write stays the plain reference of those bytes.
 //
 // - Plain values (bool, the numbers, text) are snapshot JSON values themselves; the records and
 //   the int array are JSON strings holding their own JSON text.
@@ -9,6 +11,7 @@
 //   record string that is not JSON).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -48,6 +51,12 @@ struct SharedTraits {
     static bool IsEmpty(const Value& value) { return value == nullptr; }
     static nlohmann::ordered_json Write(const Value& value) {
         return RecordJson::Text(RecordJson::ToJson(*value));
+    }
+    static void AppendText(JsonTextWriter& out, const Value& value) {
+        std::string text;
+        JsonTextWriter record(text);
+        RecordJson::AppendText(record, *value);
+        out.String(text);
     }
     static Value Read(const nlohmann::json& value) {
         if (!value.is_string())
@@ -154,6 +163,16 @@ struct StoreTraits<std::vector<std::int32_t>> {
     static bool IsEmpty(const Value& value) { return value == nullptr; }
     static nlohmann::ordered_json Write(const Value& value) {
         return RecordJson::Text(nlohmann::ordered_json(*value));
+    }
+    static void AppendText(JsonTextWriter& out, const Value& value) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            if (i != 0)
+                text += ',';
+            text += std::to_string((*value)[i]);
+        }
+        text += ']';
+        out.String(text);
     }
     static Value Read(const nlohmann::json& value) {
         if (!value.is_string())
