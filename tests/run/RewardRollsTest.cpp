@@ -30,8 +30,7 @@ std::string BlessRow(const std::string& id, int rare) {
 class RewardRollsTest : public RunRecordsTest {
 protected:
     // Blessing rows of (id, rarity), at level rank of rankNum.
-    void UseBlessings(const std::vector<std::pair<std::string, int>>& rows, int rank,
-                      int rankNum) {
+    void UseBlessings(const std::vector<std::pair<std::string, int>>& rows, int rank, int rankNum) {
         std::vector<std::string> json;
         for (const auto& [id, rare] : rows)
             json.push_back(BlessRow(id, rare));
@@ -59,12 +58,9 @@ TEST_F(RewardRollsTest, TheRarityCurveMovesItsWeightUpOverTheRun) {
         std::array<double, 4> weights;
     };
     const Case cases[] = {
-        {1, 5, {0.25, 0.5, 0.25, 0.0}},
-        {3, 5, {0.0, 0.25, 0.5, 0.25}},
-        {5, 5, {0.25, 0.0, 0.25, 0.5}},
-        {1, 1, {0.25, 0.5, 0.25, 0.0}},
-        {4, 1, {0.25, 0.5, 0.25, 0.0}},
-        {1, 0, {0.25, 0.5, 0.25, 0.0}},
+        {1, 5, {0.25, 0.5, 0.25, 0.0}}, {3, 5, {0.0, 0.25, 0.5, 0.25}},
+        {5, 5, {0.25, 0.0, 0.25, 0.5}}, {1, 1, {0.25, 0.5, 0.25, 0.0}},
+        {4, 1, {0.25, 0.5, 0.25, 0.0}}, {1, 0, {0.25, 0.5, 0.25, 0.0}},
     };
     for (const Case& c : cases) {
         const std::array<double, 4> weights = BattleSystem::GetRarityWeights(c.cur, c.levels);
@@ -202,8 +198,8 @@ TEST_F(RewardRollsTest, EquipmentValuesGrowWithRankAndTheirRandom) {
 }
 
 TEST_F(RewardRollsTest, ALevelUpGivesOneToThreeDistinctKeysWithTheirAmounts) {
-    const std::array<float, 11> amounts = {0, 0.5f, 10, 0.3f, 6, 5, 0.05f, 0.01f, 0.01f, 0.15f,
-                                           0.05f};
+    const std::array<float, 11> amounts = {0,     0.5f,  10,    0.3f,  6,    5,
+                                           0.05f, 0.01f, 0.01f, 0.15f, 0.05f};
     SetValue(PropertyId::RankNum, 5);
     for (int race : {1, 2, 4}) {
         std::array<int, 4> counts{};
