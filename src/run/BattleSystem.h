@@ -59,7 +59,8 @@ public:
     std::int32_t GetRandomRarity(std::int32_t curLevelNumber, std::int32_t levelNum) const;
     // The blessings offered after a fight: up to min(3, blessing rows - blessings owned) distinct
     // ids the hero does not own, each of a rarity drawn at the current level. A rarity with no
-    // id left steps down to the next lower one; a draw that finds none below 0 offers nothing.
+    // id left steps down to the next lower one, and a draw that finds none down to rarity 0 adds
+    // nothing, so the offer may come up short.
     std::vector<std::string> GetRandomBlessId() const;
     // A random blessing of the battle shop: the rarity by a roll in [1, 100] against 50/25/15/10
     // for product 16 and 20/30/30/20 for any other, then a CfgBless row of it drawn uniformly.
@@ -132,8 +133,8 @@ private:
     // below rarity 0. Empty ids and the excluded ones are never candidates.
     std::optional<std::string> DrawBlessId(std::int32_t rarity,
                                            const std::vector<std::string>& excluded) const;
-    // The hero unit's equipment rules. The battle system holds no hero unit of its own, so these
-    // are the one place where worn equipment reaches the battlefield's rule handlers.
+    // Where worn equipment's trigger rules reach the hero unit, through the battlefield's
+    // equipment handlers. The battle system holds no battlefield yet, so they change nothing.
     void InstallHeroEquipRules(std::int32_t equipId);
     void RemoveHeroEquipRules(std::int32_t equipId);
 

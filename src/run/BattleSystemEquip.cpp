@@ -181,8 +181,8 @@ AtlasType BattleSystem::GetEquipPartType(EquipPartType part) {
 }
 
 void BattleSystem::InstallHeroEquipRules(std::int32_t equipId) {
-    // The rules need the battlefield's hero unit, which the battle system does not hold yet;
-    // until it does there is nothing to install them on.
+    // The rules live on the battlefield's hero unit; with no battlefield there is no unit to
+    // hold them.
     (void)equipId;
 }
 
