@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 
 BattleSystem::BattleSystem() {
+    InitRewardTables();
     if (Global::Cfg == nullptr) {
         platform::Log::Error("BattleSystem: the configuration system is not registered");
         return;
