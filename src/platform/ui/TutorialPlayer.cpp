@@ -1,6 +1,7 @@
 #include "platform/ui/TutorialPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -214,23 +215,27 @@ void TutorialPlayer::Refresh() {
     const float width = static_cast<float>(Screen::Width()) / scale;
     const float height = static_cast<float>(Screen::Height()) / scale;
 
-    // The hole in canvas units, grown by the padding and kept on the screen.
+    // The hole, grown by the padding, kept on the screen and widened to whole pixels so the
+    // dims around it meet without a seam.
     Rect screenRect;
     bool hasHole = TargetRect(screenRect);
     Rect hole;
     if (hasHole) {
-        const float x0 = std::clamp(screenRect.x / scale - FocusPadding, 0.0f, width);
-        const float y0 = std::clamp(screenRect.y / scale - FocusPadding, 0.0f, height);
-        const float x1 = std::clamp(screenRect.XMax() / scale + FocusPadding, 0.0f, width);
-        const float y1 = std::clamp(screenRect.YMax() / scale + FocusPadding, 0.0f, height);
-        hole = Rect(x0, y0, x1 - x0, y1 - y0);
-        hasHole = hole.width > 0.0f && hole.height > 0.0f;
+        const float pad = FocusPadding * scale;
+        const float screenW = static_cast<float>(Screen::Width());
+        const float screenH = static_cast<float>(Screen::Height());
+        const float x0 = std::clamp(std::floor(screenRect.x - pad), 0.0f, screenW);
+        const float y0 = std::clamp(std::floor(screenRect.y - pad), 0.0f, screenH);
+        const float x1 = std::clamp(std::ceil(screenRect.XMax() + pad), 0.0f, screenW);
+        const float y1 = std::clamp(std::ceil(screenRect.YMax() + pad), 0.0f, screenH);
+        hasHole = x1 > x0 && y1 > y0;
+        _focusScreen = hasHole ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+        hole = Rect(x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale);
     }
-    if (!hasHole) hole = Rect(0.0f, 0.0f, 0.0f, 0.0f);
-    _focusScreen = hasHole ? Rect(hole.x * scale, hole.y * scale, hole.width * scale,
-                                  hole.height * scale)
-                           : Rect();
-
+    if (!hasHole) {
+        hole = Rect();
+        _focusScreen = Rect();
+    }
     if (hasHole) {
         PlaceDim(0, 0.0f, 0.0f, width, hole.y);
         PlaceDim(1, 0.0f, hole.YMax(), width, height - hole.YMax());

@@ -6,9 +6,11 @@
 //
 // Playing a stage shows its steps in order. While a step shows, the player's own root canvas,
 // sorted above every layer of the game, dims the screen except the rectangle of the step's
-// focus target (its layout rectangle as the screen sees it, grown by FocusPadding), frames that
-// rectangle with an outline shape, and writes the step's text in the default font beside it
-// (below when there is room, else above, else over the middle). The hole follows the target
+// focus target (its layout rectangle as the screen sees it, grown by FocusPadding, kept on the
+// screen and widened to whole pixels), frames that rectangle with an outline shape, and writes
+// the step's text in the default font beside it (below when there is room, else above, else
+// over the middle). A step without a target, or whose target is destroyed or inactive, dims
+// the whole screen. The hole follows the target
 // as it moves. Every tap anywhere on the screen advances; the tap on the last step hides the
 // overlay and raises the stage's OnComplete once. The overlay takes every press while it shows,
 // so nothing under it is touched.
