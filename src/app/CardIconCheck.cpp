@@ -25,13 +25,15 @@ std::string RowOf(size_t index, const std::string& id) {
 
 std::vector<ContentIssue> CardIconCheck::Run() {
     std::vector<ContentIssue> issues;
-    if (!QuarnConfigManager::GetInst().HasTables()) return issues;
+    if (!QuarnConfigManager::GetInst().HasTables())
+        return issues;
     const auto& cards = QuarnConfigManager::GetInst().GetTables().TbCard().DataList();
 
     std::optional<platform::PackageManifest> manifest;
     const auto text = platform::FileSystem::ReadFile(platform::Paths::AssetRoot() / "GameRes" /
                                                      "PackageManifest.json");
-    if (text) manifest = platform::PackageManifest::Parse(*text, true, nullptr);
+    if (text)
+        manifest = platform::PackageManifest::Parse(*text, true, nullptr);
 
     for (size_t i = 0; i < cards.size(); ++i) {
         const std::string& path = cards[i]->ui_info().icon_path();

@@ -38,7 +38,8 @@ std::vector<std::string> StageNames() {
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json")
+            continue;
         names.push_back(it->path().stem().string());
     }
     std::sort(names.begin(), names.end());
@@ -73,8 +74,8 @@ std::vector<ContentIssue> TutorialStageCheck::Run() {
         std::unique_ptr<platform::TutorialStage> stage = Load(required.stage, error);
         // A stage that does not parse is reported above.
         if (stage != nullptr && stage->GetObject(required.object) == nullptr) {
-            issues.push_back({path, "", "the stage has no object \"" +
-                                            std::string(required.object) + "\""});
+            issues.push_back(
+                {path, "", "the stage has no object \"" + std::string(required.object) + "\""});
         }
     }
     return issues;

@@ -115,12 +115,14 @@ void TutorialPlayer::OnEnable() {
 }
 
 void TutorialPlayer::OnDisable() {
-    if (CurrentRef().Get() == this) CurrentRef() = nullptr;
+    if (CurrentRef().Get() == this)
+        CurrentRef() = nullptr;
 }
 
 TutorialStage* TutorialPlayer::GetStage(std::string_view name) {
     auto it = _stages.find(std::string(name));
-    if (it != _stages.end()) return it->second.get();
+    if (it != _stages.end())
+        return it->second.get();
 
     std::unique_ptr<TutorialStage> stage;
     const std::string path = std::string(kStagePathPrefix) + std::string(name);
@@ -143,7 +145,8 @@ TutorialStage* TutorialPlayer::GetStage(std::string_view name) {
 
 bool TutorialPlayer::Play(std::string_view name) {
     TutorialStage* stage = GetStage(name);
-    if (stage == nullptr) return false;
+    if (stage == nullptr)
+        return false;
     if (_playing == stage || std::find(_waiting.begin(), _waiting.end(), stage) != _waiting.end())
         return true;
     if (_playing != nullptr) {
@@ -157,13 +160,15 @@ bool TutorialPlayer::Play(std::string_view name) {
 void TutorialPlayer::Begin(TutorialStage* stage) {
     _playing = stage;
     _step = 0;
-    if (GameObject* overlay = _overlay.Get()) overlay->SetActive(true);
+    if (GameObject* overlay = _overlay.Get())
+        overlay->SetActive(true);
     ShowStep();
 }
 
 void TutorialPlayer::OnPointerClick(PointerEventData& data) {
     (void)data;
-    if (_playing != nullptr) Advance();
+    if (_playing != nullptr)
+        Advance();
 }
 
 void TutorialPlayer::Advance() {
@@ -175,7 +180,8 @@ void TutorialPlayer::Advance() {
     TutorialStage* done = _playing;
     _playing = nullptr;
     _focusScreen = Rect();
-    if (GameObject* overlay = _overlay.Get()) overlay->SetActive(false);
+    if (GameObject* overlay = _overlay.Get())
+        overlay->SetActive(false);
     // A listener may play the next lesson itself; the queue goes on only if none did.
     done->OnComplete().Invoke();
     if (_playing == nullptr && !_waiting.empty()) {
@@ -186,14 +192,17 @@ void TutorialPlayer::Advance() {
 }
 
 void TutorialPlayer::LateUpdate() {
-    if (_playing != nullptr) Refresh();
+    if (_playing != nullptr)
+        Refresh();
 }
 
 bool TutorialPlayer::TargetRect(Rect& screen) const {
     GameObject* target = _playing->ObjectAt(_step).FocusTarget();
-    if (target == nullptr || !target->ActiveInHierarchy()) return false;
+    if (target == nullptr || !target->ActiveInHierarchy())
+        return false;
     const RectTransform* rect = target->GetRectTransform();
-    if (rect == nullptr) return false;
+    if (rect == nullptr)
+        return false;
     const Canvas* canvas = Canvas::Of(*target);
     const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
     Vector2 lo{0.0f, 0.0f};
@@ -243,22 +252,26 @@ void TutorialPlayer::Refresh() {
         PlaceDim(3, hole.XMax(), hole.y, width - hole.XMax(), hole.height);
     } else {
         PlaceDim(0, 0.0f, 0.0f, width, height);
-        for (size_t i = 1; i < _dims.size(); ++i) PlaceDim(i, 0.0f, 0.0f, 0.0f, 0.0f);
+        for (size_t i = 1; i < _dims.size(); ++i)
+            PlaceDim(i, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     if (OutlineShape* frame = _frame.Get()) {
         frame->SetEnabled(hasHole);
         Place(frame, hole.x, hole.y, hole.width, hole.height);
     }
-    if (_label) PlaceLabel(hole, hasHole, width, height);
+    if (_label)
+        PlaceLabel(hole, hasHole, width, height);
 }
 
 void TutorialPlayer::PlaceDim(size_t index, float x, float y, float width, float height) {
-    if (Image* dim = _dims[index].Get()) Place(dim, x, y, width, height);
+    if (Image* dim = _dims[index].Get())
+        Place(dim, x, y, width, height);
 }
 
 void TutorialPlayer::ShowStep() {
     // Only on a change of step: the text is copied, and a steady frame must not allocate.
-    if (Text* label = _label.Get()) label->SetText(_playing->ObjectAt(_step).Text());
+    if (Text* label = _label.Get())
+        label->SetText(_playing->ObjectAt(_step).Text());
     Refresh();
 }
 

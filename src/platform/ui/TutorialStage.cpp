@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 bool Fail(std::string* error, std::string reason) {
-    if (error != nullptr) *error = std::move(reason);
+    if (error != nullptr)
+        *error = std::move(reason);
     return false;
 }
 
@@ -75,7 +76,8 @@ std::unique_ptr<TutorialStage> TutorialStage::Parse(std::string name, std::strin
 
 TutorialObject* TutorialStage::GetObject(std::string_view name) {
     for (TutorialObject& object : _objects) {
-        if (object.Name() == name) return &object;
+        if (object.Name() == name)
+            return &object;
     }
     return nullptr;
 }

@@ -18,9 +18,15 @@ using namespace platform;
 using platform::sdl::Rgba;
 using platform::sdl::SoftwareFrame;
 
-bool IsWhite(Rgba c) { return c.r > 240 && c.g > 240 && c.b > 240; }
-bool IsDimmed(Rgba c) { return c.r > 40 && c.r < 110 && c.g == c.r && c.b == c.r; }
-bool IsGold(Rgba c) { return c.r > 200 && c.g > 150 && c.b < 90; }
+bool IsWhite(Rgba c) {
+    return c.r > 240 && c.g > 240 && c.b > 240;
+}
+bool IsDimmed(Rgba c) {
+    return c.r > 40 && c.r < 110 && c.g == c.r && c.b == c.r;
+}
+bool IsGold(Rgba c) {
+    return c.r > 200 && c.g > 150 && c.b < 90;
+}
 
 class TutorialOverlayDrawTest : public UITest {};
 
@@ -57,7 +63,8 @@ TEST_F(TutorialOverlayDrawTest, TheScreenIsDimmedExceptTheFramedCard) {
     int glyphPixels = 0;
     for (int y = 292; y < 424; ++y) {
         for (int x = 100; x < 440; ++x) {
-            if (IsWhite(frame.PixelAt(x, y))) ++glyphPixels;
+            if (IsWhite(frame.PixelAt(x, y)))
+                ++glyphPixels;
         }
     }
     EXPECT_GT(glyphPixels, 30);

@@ -193,8 +193,10 @@ TEST_F(TutorialPlayerTest, TheFocusHoleAndItsFrameFollowTheNodeAboveEveryLayer) 
     size_t cardAt = items.size();
     size_t frameAt = items.size();
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].graphic == cardImage) cardAt = i;
-        if (items[i].graphic == frame) frameAt = i;
+        if (items[i].graphic == cardImage)
+            cardAt = i;
+        if (items[i].graphic == frame)
+            frameAt = i;
     }
     ASSERT_LT(frameAt, items.size());
     EXPECT_LT(cardAt, frameAt);
