@@ -1177,6 +1177,31 @@ def write_records(out_dir, name, rows):
             f.write("%d=%s\n" % (r["id"], dump(r)))
 
 
+# ---------------------------------------------------------------------------------------------
+# Tutorial stages of the card table (the overlay player reads Tutorial/<stage>.json): the steps
+# in order, each the name the game points at a node and the text shown beside it.
+
+TUTORIAL_STAGES = {
+    "newbie_find_card": [
+        ("Card", "你获得了一张卡牌！按住它拖到战斗区即可使用；拖到出售区可换成金币；"
+                 "把两张能合成的卡牌叠在一起，会合成一张更强的卡牌。"),
+    ],
+    "newbie_find_cardpackage": [
+        ("CardPackage", "你获得了一个卡包！点一下卡包就能打开它，里面的卡牌会散落在桌面上。"),
+    ],
+}
+
+
+def write_tutorial_stages(out_dir):
+    for stage, steps in sorted(TUTORIAL_STAGES.items()):
+        path = os.path.join(out_dir, "Tutorial", stage + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        doc = {"objects": [{"name": name, "text": text} for name, text in steps]}
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            json.dump(doc, f, ensure_ascii=False, indent=2)
+            f.write("\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -1222,6 +1247,7 @@ def main():
                                             "male": r["male"]} for r in tb_names()])
     write_item_database(out)
     write_stats(out)
+    write_tutorial_stages(out)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,12 @@ palette; no text is ever drawn into an image.
                      the name strips of the four rarities, the star mark, the count badge, the
                      battle and sell zones and the battle zone's glow (white, tinted in the
                      scene), all with transparent corners.
+    GameRes/UI/Card/*
+                     one icon per card-table row (by its icon_path), in the asset packages: a
+                     symbol of what the card does on a disc ringed in its rarity's colour.
 """
 
+import json
 import math
 import os
 import random
@@ -303,9 +307,190 @@ def card_world_art():
     write_png_rgba("UI/CardWorld/ZoneGlow", *zone_glow())
 
 
+# ---------------------------------------------------------------------------------------------
+# Card icons: one per row of the card table, under GameRes/UI/Card/ (the asset packages), named
+# by the row's icon_path. A light symbol for what the card does on a disc of its colour, ringed
+# in the colour of its rarity; transparent outside the disc so the card's face shows around it.
+# The rows are read from the generated table, so a new card gets its icon on the next run.
+
+CARD_TABLE = os.path.join(ROOT, "TextAsset", "JsonConfig", "tbcard.json")
+ICON_SIZE = 120
+SYMBOL = (252, 246, 232)
+SYMBOL_SHADE = (60, 40, 30)
+
+# (keyword in the card's id, skills or weapon, symbol, disc colour); the first match decides.
+CARD_LOOKS = [
+    ("meteor", "meteor", (176, 64, 40)),
+    ("combo_fire", "flame", (204, 82, 36)),
+    ("fire", "flame", (214, 92, 40)),
+    ("flame", "sword", (196, 70, 40)),
+    ("frost", "snow", (70, 150, 200)),
+    ("great_heal", "cross", (52, 150, 84)),
+    ("heal", "cross", (72, 168, 96)),
+    ("shield", "shield", (64, 104, 176)),
+    ("weaken", "drop", (112, 84, 150)),
+    ("poison", "drop", (92, 140, 60)),
+    ("battle_cry", "burst", (196, 120, 40)),
+    ("triple", "burst", (170, 60, 60)),
+    ("execute", "skull", (90, 40, 50)),
+    ("strike", "burst", (188, 84, 56)),
+    ("pulse", "crystal", (168, 32, 56)),
+    ("gold", "coin", (196, 150, 40)),
+    ("expand", "cards", (84, 110, 150)),
+    ("draw_pack", "cards", (150, 60, 52)),
+    ("draw_card", "cards", (178, 96, 48)),
+    ("sword", "sword", (120, 120, 140)),
+    ("bow", "bow", (120, 92, 56)),
+    ("staff", "staff", (110, 80, 140)),
+    ("axe", "axe", (110, 100, 100)),
+    ("helm", "helm", (104, 112, 128)),
+    ("mail", "armour", (96, 104, 116)),
+    ("armor", "armour", (70, 120, 96)),
+    ("cloak", "cloak", (60, 52, 96)),
+    ("bless", "halo", (200, 168, 72)),
+]
+
+
+def point_in_polygon(px, py, points):
+    hit = False
+    for i in range(len(points)):
+        (x1, y1), (x2, y2) = points[i], points[(i + 1) % len(points)]
+        if (y1 > py) != (y2 > py) and px < x1 + (py - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def in_box(u, v, cx, cy, half_w, half_h, angle=0.0):
+    """Inside a rectangle centred at (cx, cy), turned by angle (radians)."""
+    c, s = math.cos(angle), math.sin(angle)
+    x, y = u - cx, v - cy
+    return abs(x * c + y * s) <= half_w and abs(-x * s + y * c) <= half_h
+
+
+def star_points(n, outer, inner, cx=0.0, cy=0.0, turn=0.0):
+    points = []
+    for i in range(2 * n):
+        angle = math.pi / 2 + turn + i * math.pi / n
+        radius = outer if i % 2 == 0 else inner
+        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return points
+
+
+# Each symbol tests a point of the unit square (u right, v up, both -1..1).
+SYMBOLS = {
+    "flame": lambda u, v: (math.hypot(u, v + 0.3) < 0.38 or
+                           point_in_polygon(u, v, [(-0.38, -0.25), (-0.5, 0.3), (-0.22, 0.05),
+                                                   (0.0, 0.75), (0.2, 0.1), (0.48, 0.4),
+                                                   (0.38, -0.25)])),
+    "meteor": lambda u, v: (math.hypot(u + 0.15, v + 0.15) < 0.36 or
+                            any(in_box(u, v, 0.25 + d, 0.25 + d, 0.38, 0.07, math.pi / 4)
+                                for d in (0.0, 0.18)) and u + v > 0.1),
+    "snow": lambda u, v: (any(in_box(u, v, 0, 0, 0.7, 0.07, k * math.pi / 3) for k in range(3))
+                          or math.hypot(u, v) < 0.16),
+    "cross": lambda u, v: in_box(u, v, 0, 0, 0.2, 0.62) or in_box(u, v, 0, 0, 0.62, 0.2),
+    "shield": lambda u, v: point_in_polygon(u, v, [(-0.55, 0.6), (0.55, 0.6), (0.55, 0.0),
+                                                   (0.0, -0.7), (-0.55, 0.0)]),
+    "drop": lambda u, v: (math.hypot(u, v + 0.2) < 0.42 or
+                          point_in_polygon(u, v, [(-0.38, -0.05), (0.38, -0.05), (0.0, 0.7)])),
+    "burst": lambda u, v: point_in_polygon(u, v, star_points(8, 0.72, 0.3)),
+    "skull": lambda u, v: ((math.hypot(u, v - 0.1) < 0.5 or in_box(u, v, 0, -0.42, 0.28, 0.18))
+                           and not (math.hypot(u - 0.2, v - 0.08) < 0.13 or
+                                    math.hypot(u + 0.2, v - 0.08) < 0.13)),
+    "crystal": lambda u, v: point_in_polygon(u, v, [(0.0, 0.75), (0.42, 0.1), (0.0, -0.75),
+                                                    (-0.42, 0.1)]),
+    "coin": lambda u, v: (math.hypot(u, v) < 0.62 and not
+                          (0.42 < math.hypot(u, v) < 0.5 or in_box(u, v, 0, 0, 0.07, 0.24))),
+    "cards": lambda u, v: (in_box(u, v, -0.16, 0.0, 0.3, 0.45, 0.25) or
+                           in_box(u, v, 0.2, -0.05, 0.3, 0.45, -0.2)),
+    "sword": lambda u, v: (point_in_polygon(u, v, [(-0.3, -0.18), (-0.18, -0.3), (0.5, 0.4),
+                                                   (0.62, 0.62), (0.4, 0.5)]) or
+                           in_box(u, v, -0.28, -0.28, 0.32, 0.07, -math.pi / 4) or
+                           in_box(u, v, -0.46, -0.46, 0.07, 0.17, -math.pi / 4)),
+    "bow": lambda u, v: ((0.5 < math.hypot(u + 0.25, v) < 0.62 and u > -0.25) or
+                         in_box(u, v, -0.25, 0, 0.03, 0.56) or in_box(u, v, 0.0, 0, 0.55, 0.04)),
+    "staff": lambda u, v: (in_box(u, v, -0.05, -0.1, 0.06, 0.6, -0.35) or
+                           math.hypot(u - 0.18, v - 0.52) < 0.2),
+    "axe": lambda u, v: (in_box(u, v, -0.1, -0.05, 0.06, 0.68) or
+                         point_in_polygon(u, v, [(-0.1, 0.55), (0.3, 0.72), (0.6, 0.55),
+                                                 (0.5, 0.25), (0.6, -0.05), (0.3, 0.05),
+                                                 (-0.1, 0.2)])),
+    "helm": lambda u, v: ((math.hypot(u, v + 0.05) < 0.58 and v > -0.05) or
+                          in_box(u, v, 0, -0.12, 0.66, 0.08) or
+                          in_box(u, v, 0, 0.18, 0.06, 0.32)),
+    "armour": lambda u, v: point_in_polygon(u, v, [(-0.55, 0.5), (-0.2, 0.62), (0.0, 0.45),
+                                                   (0.2, 0.62), (0.55, 0.5), (0.4, 0.05),
+                                                   (0.38, -0.62), (-0.38, -0.62),
+                                                   (-0.4, 0.05)]),
+    "cloak": lambda u, v: point_in_polygon(u, v, [(-0.18, 0.6), (0.18, 0.6), (0.58, -0.62),
+                                                  (0.0, -0.45), (-0.58, -0.62)]),
+    "halo": lambda u, v: (0.44 < math.hypot(u, (v - 0.38) * 2.6) < 0.6 or
+                          point_in_polygon(u, v, star_points(4, 0.5, 0.14, 0.0, -0.15))),
+}
+
+
+def card_look(row):
+    words = " ".join([row["id"], row.get("weapon", "")] + list(row.get("skill", [])))
+    for keyword, symbol, colour in CARD_LOOKS:
+        if keyword in words:
+            return symbol, colour
+    if row.get("weapon"):
+        return "sword", (120, 120, 140)
+    if row.get("loot_bless"):
+        return "halo", (200, 168, 72)
+    return "burst", (150, 96, 60)
+
+
+def card_icon(symbol, colour, rare, size=ICON_SIZE):
+    inside = SYMBOLS[symbol]
+    rim = RARITY[max(0, min(rare, len(RARITY) - 1))]
+    c = size / 2
+    radius = size / 2 - 1
+    rim_width = 6
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
+            a = max(0.0, min(1.0, radius - d + 0.5))
+            if a == 0.0:
+                row.append((0, 0, 0, 0))
+                continue
+            # The disc: lit from the upper left, darker towards the rim.
+            light = math.hypot(x + 0.5 - c * 0.7, y + 0.5 - c * 0.7) / size
+            disc = lerp(tuple(min(255, int(ch * 1.25)) for ch in colour),
+                        tuple(int(ch * 0.6) for ch in colour), min(1.0, light * 1.4))
+            colour_here = lerp(disc, rim, max(0.0, min(1.0, d - (radius - rim_width) + 0.5)))
+            if d < radius - rim_width:
+                # Four samples per pixel for the symbol, with a soft shadow below-right.
+                cover = shade = 0
+                for dx in (0.25, 0.75):
+                    for dy in (0.25, 0.75):
+                        u = (x + dx - c) / (c - rim_width - 6)
+                        v = -(y + dy - c) / (c - rim_width - 6)
+                        cover += inside(u, v)
+                        shade += inside(u - 0.05, v + 0.05)
+                colour_here = lerp(colour_here, SYMBOL_SHADE, 0.45 * shade / 4)
+                colour_here = lerp(colour_here, SYMBOL, cover / 4)
+            row.append(colour_here + (int(round(255 * a)),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def card_icons():
+    with open(CARD_TABLE, encoding="utf-8") as f:
+        rows = json.load(f)
+    for row in rows:
+        path = row["ui_info"]["icon_path"]
+        if not path.startswith("UI/"):
+            path = "UI/Card/" + path
+        symbol, colour = card_look(row)
+        write_png_rgba("GameRes/" + path, *card_icon(symbol, colour, row.get("rare", 0)))
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
+    card_icons()
 
 
 if __name__ == "__main__":

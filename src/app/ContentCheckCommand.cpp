@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/AssetFileCheck.h"
+#include "app/CardIconCheck.h"
 #include "app/Game.h"
 #include "app/InventoryStartUp.h"
+#include "app/TutorialStageCheck.h"
 #include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
 #include "platform/base/Paths.h"
@@ -35,6 +37,10 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     // Templates name their component types, which must be known as the game knows them.
     RegisterGameTypes();
     for (ContentIssue& issue : AssetFileCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : CardIconCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : TutorialStageCheck::Run())
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "screens/battle/GetGoodsData.h"
+#include "run/GetGoodsData.h"
 #include "ui/UIBasePanel.h"
 
 class UIGetGoodsPanel : public UIBasePanel<std::shared_ptr<GetGoodsData>> {};
