@@ -98,6 +98,10 @@ void BattleSystem::ResetUnits(CampType type) {
                 unit->AddPassiveSkills(passives);
             }
         } else if (cell->EnemyInfo) {
+            if (Global::Cfg == nullptr) {
+                platform::Log::Error("BattleSystem: no configuration system for the monsters");
+                continue;
+            }
             const QuarnConfig::Monster& row = Global::Cfg->GetCfgMonster(cell->EnemyInfo->Id);
             _units.push_back(std::make_unique<KelvaroUnit>(_battlefield.get(), cell->Camp,
                                                            MonsterUid(row.id()), cell));
