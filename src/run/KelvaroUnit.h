@@ -39,7 +39,8 @@ class CellData;
 
 class KelvaroUnit : public IUnit {
 public:
-    KelvaroUnit(::Battlefield* battle, CampType camp, uint32_t id, std::shared_ptr<::CellData> cell);
+    KelvaroUnit(::Battlefield* battle, CampType camp, uint32_t id,
+                std::shared_ptr<::CellData> cell);
     ~KelvaroUnit() override;
     KelvaroUnit(const KelvaroUnit&) = delete;
     KelvaroUnit& operator=(const KelvaroUnit&) = delete;

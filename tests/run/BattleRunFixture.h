@@ -77,8 +77,7 @@ protected:
         return R"({"id": ")" + id +
                R"(", "group_skill": [], "des": "d", "is_passive": 1, "cooldown": 0,
             "passive_lifetime": )" +
-               std::to_string(lifetime) + R"(, "passive_lifecount": )" +
-               std::to_string(lifecount) +
+               std::to_string(lifetime) + R"(, "passive_lifecount": )" + std::to_string(lifecount) +
                R"(, "rare": 0, "use_point": false, "slot_point": 0, "slot_weight": 0,
             "trigger": [{"trigger": ")" +
                trigger + R"(", "rate": 100, "condition": ")" + condition +
@@ -150,8 +149,8 @@ protected:
         return platform::StatSet::FromAsset("Stats/Figure");
     }
     CellData& Cell(CampType camp, int index) {
-        return *system->DicCellData.at(camp == CampType::Player ? 1 : 2).at(
-            static_cast<size_t>(index));
+        return *system->DicCellData.at(camp == CampType::Player ? 1 : 2)
+                    .at(static_cast<size_t>(index));
     }
     KelvaroUnit& Unit(CampType camp, int index) {
         return *dynamic_cast<KelvaroUnit*>(Cell(camp, index).unit);

@@ -109,16 +109,16 @@ TEST_F(BattleSystemFightTest, AttacksFireTheirKeysWithTheEnginesTargets) {
     system->Attack(CampType::Player, 2);
     system->Attack(CampType::Enemy, 0);
     system->Attack(CampType::Enemy, 4);
-    EXPECT_EQ(heard, (std::vector<Heard>{
-                         {"on_normal_attack", HeroUnit(), HeroUnit(), {HeroUnit()}}}));
+    EXPECT_EQ(heard,
+              (std::vector<Heard>{{"on_normal_attack", HeroUnit(), HeroUnit(), {HeroUnit()}}}));
 
     heard.clear();
     system->Battlefield()->StartRound();
     system->Attack(CampType::Player, 2);
     system->Attack(CampType::Enemy, 1);
-    EXPECT_EQ(heard, (std::vector<Heard>{
-                         {"on_normal_attack", HeroUnit(), HeroUnit(), {EnemyUnit(0)}},
-                         {"on_hit", HeroUnit(), EnemyUnit(1), {EnemyUnit(1)}}}));
+    EXPECT_EQ(heard,
+              (std::vector<Heard>{{"on_normal_attack", HeroUnit(), HeroUnit(), {EnemyUnit(0)}},
+                                  {"on_hit", HeroUnit(), EnemyUnit(1), {EnemyUnit(1)}}}));
 }
 
 TEST_F(BattleSystemFightTest, TheEchoRepeatsTheKeyWithTheFirstAttacksTargets) {
@@ -157,9 +157,8 @@ TEST_F(BattleSystemFightTest, TheEchoRepeatsTheKeyWithTheFirstAttacksTargets) {
 TEST_F(BattleSystemFightTest, AnAttackThatFailsIsLoggedNotRaised) {
     OpenBattle();
     BindHero();
-    const auto thrower = IMEventSystem::CallBack([](MEventArgs*) -> bool {
-        throw std::runtime_error("broken handler");
-    });
+    const auto thrower = IMEventSystem::CallBack(
+        [](MEventArgs*) -> bool { throw std::runtime_error("broken handler"); });
     MEventSystem::getInstance().register_("on_normal_attack", thrower, 5);
     Log::Capture lines;
     EXPECT_NO_THROW(system->Attack(CampType::Player, 2));

@@ -75,7 +75,8 @@ TEST_F(CellDataTest, TheHeroComesBackFromItsSavedStatsAndTheBossAlwaysFromItsRec
     EXPECT_FLOAT_EQ(Stat(*bossStats, "Hp"), 1500.0f);
     EXPECT_FLOAT_EQ(Stat(*bossStats, "Attack"), 80.0f);
     EXPECT_EQ(bossStats->EffectCount(), 0);
-    EXPECT_EQ(Unit(CampType::Enemy, 2).PassiveSkills(), nullptr) << "no saved passives for the boss";
+    EXPECT_EQ(Unit(CampType::Enemy, 2).PassiveSkills(), nullptr)
+        << "no saved passives for the boss";
 
     // The run is over: without "stats" the record fills the hero again.
     _save->OnClearBattle();

@@ -25,7 +25,9 @@ using Battle::PropertyId;
 using platform::Log;
 using platform::LogLevel;
 
-std::int32_t Gold() { return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::Gold); }
+std::int32_t Gold() {
+    return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::Gold);
+}
 
 QuarnConfig::SkillEffect Effect(const std::string& type, const std::string& value) {
     return QuarnConfig::SkillEffect(type, QuarnConfig::TypeWithCount(1, "all", 1), value, 0.0f,
@@ -107,9 +109,9 @@ TEST_F(KelvaroUnitTest, PropertiesReadAndWriteTheirMappedStats) {
     }
 
     const std::vector<std::uint8_t> before = heroStats->Save();
-    for (PropertyId id : {PropertyId::DODGE, PropertyId::ATTACK_TIMER, PropertyId::SHIELD_STATE_NUM,
-                          PropertyId::DE_REBLOOD_PER, PropertyId::SKILL_CD_SCEOND,
-                          PropertyId::REBLOOD_VALUE}) {
+    for (PropertyId id :
+         {PropertyId::DODGE, PropertyId::ATTACK_TIMER, PropertyId::SHIELD_STATE_NUM,
+          PropertyId::DE_REBLOOD_PER, PropertyId::SKILL_CD_SCEOND, PropertyId::REBLOOD_VALUE}) {
         unit.SetProperty(id, 9.0f);
         unit.AddProperty(id, 9.0f);
         EXPECT_FLOAT_EQ(unit.GetProperty(id), 0.0f);
@@ -330,7 +332,8 @@ TEST_F(KelvaroUnitTest, ConditionsHoldForAnyTargetAndBlankIsMet) {
         {"target.Hp<owner.Attack", {nullptr}, false, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(me.CheckCondition(c.condition, c.targets), c.unbound) << "unbound " << c.condition;
+        EXPECT_EQ(me.CheckCondition(c.condition, c.targets), c.unbound)
+            << "unbound " << c.condition;
     BindHero();
     BindEnemies();
     for (const Case& c : cases)
