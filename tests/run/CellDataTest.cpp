@@ -140,6 +140,8 @@ TEST_F(CellDataTest, TheStatCacheFollowsTheBoundSet) {
     EXPECT_EQ(cell.GetStatValue("passive_x"), nullptr);
     heroStats->AddOrSet("passive_x", 1.0f, 0.0f, 9.0f);
     EXPECT_FLOAT_EQ(cell.GetStatCurrentValue("passive_x"), 1.0f);
+    cell.EnableRegen("Hp", true);
+    EXPECT_TRUE(heroStats->Find("Hp")->RegenEnabled());
 
     // Another set: the old one's stats are forgotten.
     auto other = Figure();
@@ -236,6 +238,10 @@ TEST_F(CellDataTest, EquipmentRulesOfAHeroBuiltBeforeItsStatsLandOnceTheStatsAre
 
     // Binding again does not stack the bonus.
     BindHero();
+    EXPECT_FLOAT_EQ(Stat(*heroStats, "Attack"), 110.0f);
+
+    // The save leaves the rule's part out, and the live figure as it is.
+    _save->SaveStats();
     EXPECT_FLOAT_EQ(Stat(*heroStats, "Attack"), 110.0f);
 
     Restart();
