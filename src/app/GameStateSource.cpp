@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/Battlefield.h"
 #include "core/GameDynamicProp.h"
 #include "core/Global.h"
 #include "data/DataMgr.h"
@@ -10,6 +11,7 @@
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/InventoryRegistry.h"
 #include "platform/inventory/Item.h"
+#include "run/BattleSystem.h"
 #include "run/cards/CardWorldManager.h"
 
 void GameStateSource::Install() {
@@ -41,11 +43,16 @@ int32_t GameStateSource::PlayerValue(int32_t propertyId) const {
     return Server::DataMgr::Get<int32_t>(propertyId);
 }
 
-// The battle system's battlefield and the card table answer here once they exist; until then
-// there is no battle.
-bool GameStateSource::HasBattlefield() const { return false; }
-bool GameStateSource::IsBattleStarted() const { return false; }
-bool GameStateSource::HasHeroUnit() const { return false; }
+// Without the battle system or its battlefield there is no battle.
+bool GameStateSource::HasBattlefield() const {
+    return Global::BattleSys != nullptr && Global::BattleSys->Battlefield() != nullptr;
+}
+bool GameStateSource::IsBattleStarted() const {
+    return HasBattlefield() && Global::BattleSys->Battlefield()->IsStart();
+}
+bool GameStateSource::HasHeroUnit() const {
+    return HasBattlefield() && Global::BattleSys->Player() != nullptr;
+}
 int32_t GameStateSource::HeroSeniority() const {
     auto hero = StoredHero();
     return hero != nullptr ? hero->seniority : 0;
@@ -64,9 +71,15 @@ int32_t GameStateSource::CardCount() const {
 int32_t GameStateSource::CardPackageCount() const {
     return CardWorldManager::mInst != nullptr ? CardWorldManager::mInst->AllCardPackageCount : 0;
 }
-int32_t GameStateSource::SkillCardCount() const { return 0; }
-int32_t GameStateSource::EliteRoomCount() const { return 0; }
-float GameStateSource::PlayerRoleHp() const { return 0.0f; }
+int32_t GameStateSource::SkillCardCount() const {
+    return Global::BattleSys != nullptr ? Global::BattleSys->SkillCardCount : 0;
+}
+int32_t GameStateSource::EliteRoomCount() const {
+    return Global::BattleSys != nullptr ? Global::BattleSys->EliteRoomCount : 0;
+}
+float GameStateSource::PlayerRoleHp() const {
+    return Global::BattleSys != nullptr ? Global::BattleSys->GetPlayerRoleHp() : 0.0f;
+}
 
 // Slots count in the order of the hero inventory's equipped collection (Weapons, Head, Clothing,
 // Back); outside a battle there is nothing worn to report.

@@ -32,6 +32,7 @@ class SkillGroup;
 struct DamageInfo;
 
 namespace QuarnConfig {
+class Skill;
 class SkillEffect;
 }
 
@@ -68,6 +69,8 @@ public:
     virtual void AddEffect(const QuarnConfig::SkillEffect* skillEffect, const std::string& effectId,
                            IUnit* source) = 0;
     virtual void RemoveEffect(const std::string& effectId) = 0;
+    // Gains a passive skill (a configuration-table row, passive or not); null adds nothing.
+    virtual void AddPassiveSkill(const QuarnConfig::Skill* skill) = 0;
     // Lets the unit's passive skills react to a string battle event.
     virtual void OnTriggerBattleEvent(const std::string& eventId,
                                       const std::vector<IUnit*>& triggerUnits) = 0;

@@ -278,7 +278,7 @@ void EasySaveSystem::SaveStats() {
     platform::StatSet* stats = source->KelvaroHeroStats();
     if (stats == nullptr)
         return;
-    cache->SetBytes(KeyStats, stats->Save());
+    cache->SetBytes(KeyStats, source->SaveHeroStats(*stats));
 }
 
 bool EasySaveSystem::LoadStats(platform::StatSet& stats) {

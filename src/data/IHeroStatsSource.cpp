@@ -1,5 +1,7 @@
 #include "data/IHeroStatsSource.h"
 
+#include "platform/stats/StatSet.h"
+
 namespace {
 
 IHeroStatsSource*& TheSource() {
@@ -15,4 +17,8 @@ IHeroStatsSource* IHeroStatsSource::Current() {
 
 void IHeroStatsSource::SetCurrent(IHeroStatsSource* source) {
     TheSource() = source;
+}
+
+std::vector<std::uint8_t> IHeroStatsSource::SaveHeroStats(platform::StatSet& stats) {
+    return stats.Save();
 }

@@ -1,19 +1,32 @@
 #include "run/BattleSystem.h"
 
+#include <memory>
+
+#include "battle/Battlefield.h"
 #include "config/ConfigSystem.h"
 #include "core/Global.h"
 #include "data/DataMgr.h"
 #include "data/Role.h"
 #include "data/RoleAttributeTable.h"
 #include "platform/base/Log.h"
+#include "platform/stats/StatSet.h"
+#include "run/CellData.h"
+#include "run/KelvaroUnit.h"
 
 BattleSystem::BattleSystem() {
+    IHeroStatsSource::SetCurrent(this);
     InitRewardTables();
     if (Global::Cfg == nullptr) {
         platform::Log::Error("BattleSystem: the configuration system is not registered");
         return;
     }
     _monsterRows = Global::Cfg->GetAllCfgMonster();
+}
+
+BattleSystem::~BattleSystem() {
+    ClearBattlefield();
+    if (IHeroStatsSource::Current() == this)
+        IHeroStatsSource::SetCurrent(nullptr);
 }
 
 void BattleSystem::AddRoleAttributes(std::int32_t type, float value) {
@@ -24,4 +37,34 @@ void BattleSystem::AddRoleAttributes(std::int32_t type, float value) {
 void BattleSystem::RemoveRoleAttributes(std::int32_t type, float value) {
     if (auto hero = Server::DataMgr::Get<Server::Role>(1))
         RoleAttributeTable::Remove(*hero, type, value);
+}
+
+platform::StatSet* BattleSystem::KelvaroHeroStats() {
+    auto* hero = dynamic_cast<KelvaroUnit*>(Player());
+    return hero != nullptr ? hero->CellData().Stats() : nullptr;
+}
+
+std::vector<std::uint8_t> BattleSystem::SaveHeroStats(platform::StatSet& stats) {
+    auto* hero = dynamic_cast<KelvaroUnit*>(Player());
+    // The passives' lifetimes left go with the stats they belong with.
+    if (hero != nullptr)
+        hero->SavePassiveSkills();
+    const std::unordered_map<std::string, float> held =
+        hero != nullptr && hero->CellData().Stats() == &stats
+            ? hero->CellData().RuleHeldAmounts()
+            : std::unordered_map<std::string, float>{};
+    if (held.empty())
+        return stats.Save();
+    // The rules' amounts come off a copy: the live set keeps them, and no bound or health
+    // listener of the hero sees the round trip.
+    const std::shared_ptr<const platform::StatDefinitions> definitions(
+        std::shared_ptr<void>(), &stats.Definitions());
+    platform::StatSet copy(definitions, stats.HealthStatName());
+    if (!copy.Load(stats.Save()))
+        return stats.Save();
+    for (const auto& [name, amount] : held) {
+        if (platform::Stat* stat = copy.Find(name))
+            stat->SetValue(stat->Value() - amount);
+    }
+    return copy.Save();
 }

@@ -45,6 +45,7 @@ public:
     void AddEffect(const QuarnConfig::SkillEffect* skillEffect, const std::string& effectId,
                    IUnit* source) override;
     void RemoveEffect(const std::string& effectId) override { removedEffects.push_back(effectId); }
+    void AddPassiveSkill(const QuarnConfig::Skill*) override {}
     void OnTriggerBattleEvent(const std::string& eventId,
                               const std::vector<IUnit*>& triggerUnits) override;
     bool CheckCondition(const std::string& condition,

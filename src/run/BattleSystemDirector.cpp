@@ -1,0 +1,3 @@
+#include "run/BattleSystem.h"
+
+void BattleSystem::LoadRunDirectorModel() {}
