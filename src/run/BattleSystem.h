@@ -23,6 +23,9 @@ public:
     void AddRoleAttributes(std::int32_t type, float value);
     void RemoveRoleAttributes(std::int32_t type, float value);
 
+    // Step 1 of a battlefield's set-up: the run director's model (BattleSystemDirector.cpp).
+    void LoadRunDirectorModel();
+
 private:
     // The monster rows that enemy waves are drawn from.
     std::vector<const QuarnConfig::Monster*> _monsterRows;
