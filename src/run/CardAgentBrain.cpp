@@ -50,10 +50,12 @@ void CardAgentBrain::OnDestroy() {
 void CardAgentBrain::OnEpisodeBegin() {
     mInst = this;
     witoutModel = false;
+    _newbieCardIndex.reset();
 }
 
 void CardAgentBrain::SetAgentModel(std::shared_ptr<const platform::ModelAsset> model) {
     behaviorParameters->SetModel(model);
+    _newbieCardIndex.reset();
     OfflineModels[0] = std::move(model);
     // A refused file is no model at all: nothing of it is used.
     witoutModel = behaviorParameters->Policy() == nullptr;
@@ -143,5 +145,7 @@ void CardAgentBrain::CollectObservations(platform::VectorSensor& sensor) {
     sensor.AddObservation(battle.EliteRoomCount());
     sensor.AddObservation(battle.SkillCardCount());
     sensor.AddObservation(hp / std::max(1.0f, hpMax) * 100.0f);
-    sensor.AddObservation(Server::ServerSaver::GetInst().Load<int32_t>("newbie_card_index", 1));
+    if (!_newbieCardIndex)
+        _newbieCardIndex = Server::ServerSaver::GetInst().Load<int32_t>("newbie_card_index", 1);
+    sensor.AddObservation(*_newbieCardIndex);
 }

@@ -23,7 +23,10 @@
 //   order: hero seniority, PulseNum, BattleNum, RankNum, Rank, hero RaceId, Gold, cards and
 //   packages on the card table, EliteRoomCount, SkillCardCount, hero HP / max(1, HP max) x 100,
 //   the saved "newbie_card_index" (1 when absent). The 1st, 6th, 8th and 9th read 0 outside
-//   IsInBattle().
+//   IsInBattle(). The prologue saves its card choice before the battle screen opens and nothing
+//   changes it during a fight, so the saved value is read at the first observation after each
+//   SetAgentModel (each opening of the battle screen) and episode begin, not at every decision:
+//   a read from the save allocates.
 // - IsInBattle: the battle system has a battlefield whose round is running.
 // Main thread only.
 #pragma once
@@ -73,4 +76,7 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    std::optional<int32_t> _newbieCardIndex;
 };

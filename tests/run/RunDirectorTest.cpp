@@ -322,8 +322,11 @@ TEST_F(RunDirectorTest, TheThirteenObservationsInOrder) {
     EXPECT_FALSE(CardAgentBrain::IsInBattle());
     EXPECT_EQ(observe(), (std::vector<float>{0, 6, 17, 12, 7, 0, 340, 0, 0, 2, 5, 25, 1}));
 
-    battlefield.StartRound();
+    // The prologue's choice is read again at the next opening of the battle screen.
     Server::ServerSaver::GetInst().Save<int32_t>("newbie_card_index", 3);
+    EXPECT_EQ(observe()[12], 1.0f) << "read once per opening";
+    _director->SetAgentModel(nullptr);
+    battlefield.StartRound();
     EXPECT_TRUE(CardAgentBrain::IsInBattle());
     EXPECT_EQ(observe(), (std::vector<float>{4, 6, 17, 12, 7, 3, 340, 9, 2, 2, 5, 25, 3}));
 

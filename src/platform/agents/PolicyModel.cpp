@@ -71,8 +71,26 @@ private:
     std::string _reason;
 };
 
-float Activate(PolicyModel::Activation activation, float x) {
-    return activation == PolicyModel::Activation::Relu ? std::max(x, 0.0f) : std::tanh(x);
+// The file holds each layer's weights row by row (one row per output); the model keeps them
+// column by column, so that a layer adds one input's share to all its outputs at a time: the
+// outputs are independent sums, which the compiler runs side by side, each in the file's order.
+void Transpose(std::vector<float>& weights, uint32_t outputs, uint32_t inputs) {
+    std::vector<float> columns(weights.size());
+    for (uint32_t o = 0; o < outputs; ++o) {
+        for (uint32_t k = 0; k < inputs; ++k) columns[k * outputs + o] = weights[o * inputs + k];
+    }
+    weights.swap(columns);
+}
+
+// out := bias + weights x in, for a layer kept column by column.
+void Affine(const float* columns, const float* bias, const float* in, uint32_t inputs,
+            uint32_t outputs, float* out) {
+    std::copy(bias, bias + outputs, out);
+    for (uint32_t k = 0; k < inputs; ++k) {
+        const float x = in[k];
+        const float* column = columns + static_cast<size_t>(k) * outputs;
+        for (uint32_t o = 0; o < outputs; ++o) out[o] += column[o] * x;
+    }
 }
 
 }  // namespace
@@ -127,6 +145,7 @@ std::unique_ptr<PolicyModel> PolicyModel::Load(std::string_view bytes, std::stri
         layer.activation = static_cast<Activation>(activation);
         in.Floats(layer.weights, static_cast<size_t>(layer.outputs) * width);
         in.Floats(layer.bias, layer.outputs);
+        if (!in.Failed()) Transpose(layer.weights, layer.outputs, width);
         width = layer.outputs;
         widest = std::max(widest, width);
         model->_layers.push_back(std::move(layer));
@@ -144,6 +163,7 @@ std::unique_ptr<PolicyModel> PolicyModel::Load(std::string_view bytes, std::stri
         head.inputs = width;
         in.Floats(head.weights, static_cast<size_t>(head.outputs) * width);
         in.Floats(head.bias, head.outputs);
+        if (!in.Failed()) Transpose(head.weights, head.outputs, width);
         widest = std::max(widest, head.outputs);
         model->_heads.push_back(std::move(head));
     }
@@ -164,28 +184,22 @@ void PolicyModel::Decide(std::span<const float> inputs, std::span<int32_t> actio
         in[i] = _normalise ? (x - _mean[i]) / _scale[i] : x;
     }
     for (const Dense& layer : _layers) {
-        const float* row = layer.weights.data();
-        for (uint32_t o = 0; o < layer.outputs; ++o, row += layer.inputs) {
-            float sum = layer.bias[o];
-            for (uint32_t k = 0; k < layer.inputs; ++k) sum += row[k] * in[k];
-            out[o] = Activate(layer.activation, sum);
+        Affine(layer.weights.data(), layer.bias.data(), in, layer.inputs, layer.outputs, out);
+        if (layer.activation == Activation::Relu) {
+            for (uint32_t o = 0; o < layer.outputs; ++o) out[o] = std::max(out[o], 0.0f);
+        } else {
+            for (uint32_t o = 0; o < layer.outputs; ++o) out[o] = std::tanh(out[o]);
         }
         std::swap(in, out);
     }
     const size_t heads = std::min(actions.size(), _heads.size());
     for (size_t h = 0; h < heads; ++h) {
         const Dense& head = _heads[h];
-        const float* row = head.weights.data();
+        Affine(head.weights.data(), head.bias.data(), in, head.inputs, head.outputs, out);
+        // Strictly larger only: ties keep the lowest index.
         int32_t best = 0;
-        float bestValue = 0.0f;
-        for (uint32_t o = 0; o < head.outputs; ++o, row += head.inputs) {
-            float sum = head.bias[o];
-            for (uint32_t k = 0; k < head.inputs; ++k) sum += row[k] * in[k];
-            // Strictly larger only: ties keep the lowest index.
-            if (o == 0 || sum > bestValue) {
-                best = static_cast<int32_t>(o);
-                bestValue = sum;
-            }
+        for (uint32_t o = 1; o < head.outputs; ++o) {
+            if (out[o] > out[best]) best = static_cast<int32_t>(o);
         }
         actions[h] = best;
     }

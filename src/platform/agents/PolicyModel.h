@@ -57,7 +57,7 @@ private:
         uint32_t inputs = 0;
         uint32_t outputs = 0;
         Activation activation = Activation::Relu;
-        std::vector<float> weights;  // outputs rows of inputs
+        std::vector<float> weights;  // column by column: inputs columns of outputs
         std::vector<float> bias;
     };
 
