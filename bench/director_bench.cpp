@@ -45,15 +45,27 @@ int64_t gAllocations = 0;
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-    if (gCountAllocations) ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (gCountAllocations)
+        ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -101,8 +113,9 @@ void BM_DirectorDecision(benchmark::State& state) {
 
     auto role = std::make_shared<Server::Role>();
     Server::DataMgr::SetValue<Server::Role>(1, role);
-    for (int32_t id : {Server::PropertyId::Gold, Server::PropertyId::Rank, Server::PropertyId::RankNum,
-                       Server::PropertyId::PulseNum, Server::PropertyId::BattleNum}) {
+    for (int32_t id :
+         {Server::PropertyId::Gold, Server::PropertyId::Rank, Server::PropertyId::RankNum,
+          Server::PropertyId::PulseNum, Server::PropertyId::BattleNum}) {
         Server::DataMgr::SetValue<int32_t>(id, id * 3);
     }
     auto* table = platform::GameObject::Create("CardTable")->AddComponent<CardWorldManager>();
@@ -110,8 +123,8 @@ void BM_DirectorDecision(benchmark::State& state) {
     table->AllCardPackageCount = 1;
 
     auto* director = platform::GameObject::Create("CardAgentBrain")->AddComponent<CardAgentBrain>();
-    director->SetAgentModel(platform::ModelAsset::Create(CardAgentBrain::kModelLocation,
-                                                         DirectorSizedModel().Bytes()));
+    director->SetAgentModel(
+        platform::ModelAsset::Create(CardAgentBrain::kModelLocation, DirectorSizedModel().Bytes()));
     const platform::PolicyModel* policy = director->behaviorParameters->Policy();
     if (policy == nullptr) {
         state.SkipWithError("the model was refused");

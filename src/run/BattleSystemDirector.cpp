@@ -12,7 +12,8 @@
 void BattleSystem::LoadRunDirectorModel() {
     std::shared_ptr<const platform::ModelAsset> model;
     if (Global::AssetSys != nullptr) {
-        model = Global::AssetSys->LoadAssetSync<platform::ModelAsset>(CardAgentBrain::kModelLocation);
+        model =
+            Global::AssetSys->LoadAssetSync<platform::ModelAsset>(CardAgentBrain::kModelLocation);
     }
     CardAgentBrain* director = CardAgentBrain::GetInst();
     if (director == nullptr) {

@@ -43,7 +43,8 @@ CardAgentBrain::CardAgentBrain() : OfflineModels(1) {
 }
 
 void CardAgentBrain::OnDestroy() {
-    if (mInst == this) mInst = nullptr;
+    if (mInst == this)
+        mInst = nullptr;
     Agent::OnDestroy();
 }
 
@@ -59,7 +60,8 @@ void CardAgentBrain::SetAgentModel(std::shared_ptr<const platform::ModelAsset> m
     OfflineModels[0] = std::move(model);
     // A refused file is no model at all: nothing of it is used.
     witoutModel = behaviorParameters->Policy() == nullptr;
-    if (witoutModel) CurModelIndex = 1;
+    if (witoutModel)
+        CurModelIndex = 1;
 }
 
 void CardAgentBrain::RequestAgentAction() {
@@ -112,7 +114,8 @@ bool CardAgentBrain::IsInBattle() {
 }
 
 SimpleAgent CardAgentBrain::CurrentDecision() {
-    if (mInst == nullptr || !mInst->CurrentAgent) return SimpleAgent();
+    if (mInst == nullptr || !mInst->CurrentAgent)
+        return SimpleAgent();
     return *mInst->CurrentAgent;
 }
 
@@ -120,7 +123,8 @@ void CardAgentBrain::CollectObservations(platform::VectorSensor& sensor) {
     const IDirectorBattleSource& battle = IDirectorBattleSource::Current();
     const Battlefield* battlefield = battle.CurrentBattlefield();
     const IUnit* hero = battle.HeroUnit();
-    if (battlefield == nullptr || hero == nullptr) return;
+    if (battlefield == nullptr || hero == nullptr)
+        return;
 
     const bool inBattle = battlefield->IsStart();
     const Server::Role* role = nullptr;

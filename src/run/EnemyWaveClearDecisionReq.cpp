@@ -2,7 +2,8 @@
 
 bool EnemyWaveClearDecisionReq::ShouldRequestDecision(
     const platform::DecisionRequestContext& context) {
-    if (UsePeriod) return DecisionRequester::ShouldRequestDecision(context);
+    if (UsePeriod)
+        return DecisionRequester::ShouldRequestDecision(context);
     const bool requested = RequestDecision;
     RequestDecision = false;
     return requested;

@@ -8,7 +8,8 @@
 namespace {
 
 const std::string* ActionValue(std::string_view table, int32_t action) {
-    if (action <= 0 || Global::Cfg == nullptr) return nullptr;
+    if (action <= 0 || Global::Cfg == nullptr)
+        return nullptr;
     return Global::Cfg->GetCfgMLAgentAction(table, action);
 }
 

@@ -103,7 +103,8 @@ protected:
         ResetConfigForTests();
         ResetCoreForTests();
         platform::Paths::SetAssetRoot(platform::Paths::DefaultAssetRoot());
-        if (!_root.empty()) fs::remove_all(_root);
+        if (!_root.empty())
+            fs::remove_all(_root);
     }
 
     void UseTables(const TestRows::Loader& loader) {
@@ -156,7 +157,8 @@ TEST_F(RunDirectorTest, WithoutAModelARequestDecidesAtOnce) {
     // Both ways to have no model: none given yet (the main menu's request after start-up), and
     // none given by the battle screen's opening.
     for (bool modelGiven : {false, true}) {
-        if (modelGiven) _director->SetAgentModel(nullptr);
+        if (modelGiven)
+            _director->SetAgentModel(nullptr);
         EXPECT_EQ(_director->witoutModel, modelGiven);
         EXPECT_EQ(_director->CurModelIndex, modelGiven ? 1 : 0);
         _analytics.events.clear();
@@ -166,8 +168,9 @@ TEST_F(RunDirectorTest, WithoutAModelARequestDecidesAtOnce) {
         const SimpleAgent decision = *_director->CurrentAgent;
         ASSERT_EQ(_analytics.events.size(), 1u);
         EXPECT_EQ(_analytics.events[0].first, "action_received");
-        EXPECT_EQ(_analytics.events[0].second,
-                  Received(decision.PlayerCardAction, decision.EnemyAction, decision.BattleShopAction));
+        EXPECT_EQ(
+            _analytics.events[0].second,
+            Received(decision.PlayerCardAction, decision.EnemyAction, decision.BattleShopAction));
         AgentRuntime::Step();
         EXPECT_EQ(_analytics.events.size(), 1u) << "nothing more at the next step";
     }
@@ -182,7 +185,8 @@ TEST_F(RunDirectorTest, TheRandomRuleDrawsCardEnemyAndShopInTurn) {
     std::vector<SimpleAgent> expected;
     for (int i = 0; i < 200; ++i) {
         int32_t a[3];
-        for (int32_t& v : a) v = platform::Random::Range(0, 10) == 0 ? platform::Random::Range(1, 11) : 0;
+        for (int32_t& v : a)
+            v = platform::Random::Range(0, 10) == 0 ? platform::Random::Range(1, 11) : 0;
         expected.emplace_back(a[0], a[1], a[2]);
     }
     platform::Random::InitState(2024);
@@ -210,7 +214,8 @@ TEST_F(RunDirectorTest, TheRandomRuleDrawsCardEnemyAndShopInTurn) {
         EXPECT_GT(zeros[k], 8850) << k;
         EXPECT_LT(zeros[k], 9150) << k;
     }
-    for (int v = 1; v <= 10; ++v) EXPECT_GT(seen[v], 200) << v << " is drawn about 300 times";
+    for (int v = 1; v <= 10; ++v)
+        EXPECT_GT(seen[v], 200) << v << " is drawn about 300 times";
 }
 
 TEST_F(RunDirectorTest, AShippedModelDecidesAtTheNextStep) {
@@ -218,7 +223,8 @@ TEST_F(RunDirectorTest, AShippedModelDecidesAtTheNextStep) {
         std::vector<uint32_t> heads;
         SimpleAgent decision;
     };
-    for (const Case& c : {Case{{4, 9, 2}, SimpleAgent(4, 9, 2)}, Case{{4, 9}, SimpleAgent(4, 9, 0)}}) {
+    for (const Case& c :
+         {Case{{4, 9, 2}, SimpleAgent(4, 9, 2)}, Case{{4, 9}, SimpleAgent(4, 9, 0)}}) {
         SCOPED_TRACE(c.heads.size());
         TearDown();
         SetUp();
@@ -364,7 +370,8 @@ TEST_F(RunDirectorTest, TheActionTablesAreReadByPosition) {
              Case{0, "(none)", "(none)", "(none)", nullptr},
              Case{1, "pack_a", "elite_x", "shop_1", nullptr},
              Case{2, "pack_b", "(none)", "(none)", nullptr},  // no such elite or shop row
-             Case{3, "(none)", "(none)", "(none)", "Action Value not found! for :card_action action:3"},
+             Case{3, "(none)", "(none)", "(none)",
+                  "Action Value not found! for :card_action action:3"},
          }) {
         SCOPED_TRACE(c.action);
         const SimpleAgent decision(c.action, c.action, c.action);
@@ -423,7 +430,8 @@ TEST_F(RunDirectorTest, ActionsWithoutAPendingCallbackChangeNothing) {
 
     // RequestAction's callback gets the decision and stays set for the next one.
     std::vector<SimpleAgent> received;
-    _director->RequestAction([&received](int32_t a, int32_t b, int32_t c) { received.emplace_back(a, b, c); });
+    _director->RequestAction(
+        [&received](int32_t a, int32_t b, int32_t c) { received.emplace_back(a, b, c); });
     AgentRuntime::Step();
     _director->decisionReq.RequestDecision = true;
     AgentRuntime::Step();
@@ -436,9 +444,11 @@ TEST_F(RunDirectorTest, TheRequesterAnswersOncePerFlagOrByPeriod) {
     requester.DecisionPeriod = 3;
     std::vector<bool> answers;
     requester.RequestDecision = true;
-    for (int64_t step = 0; step < 3; ++step) answers.push_back(requester.ShouldRequestDecision({step}));
+    for (int64_t step = 0; step < 3; ++step)
+        answers.push_back(requester.ShouldRequestDecision({step}));
     requester.UsePeriod = true;
-    for (int64_t step = 3; step < 7; ++step) answers.push_back(requester.ShouldRequestDecision({step}));
+    for (int64_t step = 3; step < 7; ++step)
+        answers.push_back(requester.ShouldRequestDecision({step}));
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false, true, false, false, true}));
 }
 

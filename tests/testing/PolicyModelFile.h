@@ -34,7 +34,8 @@ struct PolicyModelFile {
         d.outputs = outputs;
         d.activation = activation;
         for (uint32_t o = 0; o < outputs; ++o) {
-            for (uint32_t k = 0; k < width; ++k) d.weights.push_back(weight ? weight(o, k) : 0.0f);
+            for (uint32_t k = 0; k < width; ++k)
+                d.weights.push_back(weight ? weight(o, k) : 0.0f);
             d.bias.push_back(bias ? bias(o) : 0.0f);
         }
         return d;
@@ -64,7 +65,8 @@ struct PolicyModelFile {
     }
 
     static void U32(std::string& out, uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     }
     static void Floats(std::string& out, const std::vector<float>& values) {
         for (float f : values) {
@@ -84,6 +86,7 @@ inline PolicyModelFile DirectorSizedModel() {
     auto bias = [](uint32_t o) { return static_cast<float>(o % 5) * 0.01f; };
     file.layers.push_back(PolicyModelFile::Make(64, 13, weight, bias));
     file.layers.push_back(PolicyModelFile::Make(64, 64, weight, bias));
-    for (int h = 0; h < 3; ++h) file.heads.push_back(PolicyModelFile::Make(11, 64, weight, bias));
+    for (int h = 0; h < 3; ++h)
+        file.heads.push_back(PolicyModelFile::Make(11, 64, weight, bias));
     return file;
 }

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void Agent::OnDestroy() { AgentRuntime::Remove(this); }
+void Agent::OnDestroy() {
+    AgentRuntime::Remove(this);
+}
 
 }  // namespace platform

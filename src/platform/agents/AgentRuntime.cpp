@@ -29,7 +29,8 @@ RuntimeState& State() {
 
 void Decide(RuntimeState& s, Agent& agent) {
     BehaviorParameters& parameters = agent.GetBehaviorParameters();
-    const size_t size = parameters.ObservationSize > 0 ? static_cast<size_t>(parameters.ObservationSize) : 0;
+    const size_t size =
+        parameters.ObservationSize > 0 ? static_cast<size_t>(parameters.ObservationSize) : 0;
     s.sensor.Reset(size);
     agent.CollectObservations(s.sensor);
     if (s.sensor.Dropped() > 0) {
@@ -41,9 +42,11 @@ void Decide(RuntimeState& s, Agent& agent) {
 
     const PolicyModel* policy = parameters.Policy();
     const size_t branches = policy != nullptr ? policy->HeadCount() : parameters.BranchSizes.size();
-    if (s.actions.size() < branches) s.actions.resize(branches);
+    if (s.actions.size() < branches)
+        s.actions.resize(branches);
     std::fill(s.actions.begin(), s.actions.begin() + static_cast<std::ptrdiff_t>(branches), 0);
-    if (policy != nullptr) policy->Decide(s.sensor.Observations(), {s.actions.data(), branches});
+    if (policy != nullptr)
+        policy->Decide(s.sensor.Observations(), {s.actions.data(), branches});
     agent.OnActionReceived(ActionBuffers{{s.actions.data(), branches}});
 }
 
@@ -51,16 +54,19 @@ void Decide(RuntimeState& s, Agent& agent) {
 
 void AgentRuntime::Add(Agent* agent) {
     RuntimeState& s = State();
-    if (agent == nullptr || Contains(agent)) return;
+    if (agent == nullptr || Contains(agent))
+        return;
     s.agents.push_back(agent);
-    if (s.hookId < 0) s.hookId = FrameDriver::AddHook(FramePhase::AfterUpdate, [] { Step(); });
+    if (s.hookId < 0)
+        s.hookId = FrameDriver::AddHook(FramePhase::AfterUpdate, [] { Step(); });
     agent->OnEpisodeBegin();
 }
 
 void AgentRuntime::Remove(Agent* agent) {
     RuntimeState& s = State();
     auto it = std::find(s.agents.begin(), s.agents.end(), agent);
-    if (it == s.agents.end() || agent == nullptr) return;
+    if (it == s.agents.end() || agent == nullptr)
+        return;
     if (s.stepping > 0) {
         *it = nullptr;
     } else {
@@ -82,24 +88,30 @@ void AgentRuntime::Step() {
         RuntimeState& s;
         explicit StepScope(RuntimeState& state) : s(state) { ++s.stepping; }
         ~StepScope() {
-            if (--s.stepping == 0) std::erase(s.agents, nullptr);
+            if (--s.stepping == 0)
+                std::erase(s.agents, nullptr);
             ++s.stepCount;
         }
     } scope(s);
     for (size_t i = 0; i < count; ++i) {
         Agent* agent = s.agents[i];
-        if (agent == nullptr || !agent->IsActiveAndEnabled()) continue;
+        if (agent == nullptr || !agent->IsActiveAndEnabled())
+            continue;
         DecisionRequester* requester = agent->GetDecisionRequester();
-        if (requester == nullptr || !requester->ShouldRequestDecision(context)) continue;
+        if (requester == nullptr || !requester->ShouldRequestDecision(context))
+            continue;
         Decide(s, *agent);
     }
 }
 
-int64_t AgentRuntime::StepCount() { return State().stepCount; }
+int64_t AgentRuntime::StepCount() {
+    return State().stepCount;
+}
 
 void AgentRuntime::ResetForTests() {
     RuntimeState& s = State();
-    if (s.hookId >= 0) FrameDriver::RemoveHook(s.hookId);
+    if (s.hookId >= 0)
+        FrameDriver::RemoveHook(s.hookId);
     s.agents.clear();
     s.stepCount = 0;
     s.hookId = -1;

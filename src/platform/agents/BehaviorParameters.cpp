@@ -8,7 +8,8 @@ namespace platform {
 
 void BehaviorParameters::SetModel(std::shared_ptr<const ModelAsset> model) {
     _model = std::move(model);
-    if (_model == nullptr || _model == _readAsset) return;
+    if (_model == nullptr || _model == _readAsset)
+        return;
     std::string reason;
     _readPolicy = PolicyModel::Load(_model->Bytes(), &reason);
     _readAsset = _model;

@@ -28,11 +28,13 @@ public:
     size_t Remaining() const { return _bytes.size() - _offset; }
 
     void Fail(std::string reason) {
-        if (_reason.empty()) _reason = std::move(reason);
+        if (_reason.empty())
+            _reason = std::move(reason);
     }
 
     bool U32(uint32_t& out) {
-        if (Failed()) return false;
+        if (Failed())
+            return false;
         if (Remaining() < 4) {
             Fail("the file ends early, at byte " + std::to_string(_bytes.size()));
             return false;
@@ -45,7 +47,8 @@ public:
     }
 
     bool Floats(std::vector<float>& out, size_t count) {
-        if (Failed()) return false;
+        if (Failed())
+            return false;
         if (Remaining() / 4 < count) {
             Fail("the file ends early, at byte " + std::to_string(_bytes.size()));
             return false;
@@ -77,7 +80,8 @@ private:
 void Transpose(std::vector<float>& weights, uint32_t outputs, uint32_t inputs) {
     std::vector<float> columns(weights.size());
     for (uint32_t o = 0; o < outputs; ++o) {
-        for (uint32_t k = 0; k < inputs; ++k) columns[k * outputs + o] = weights[o * inputs + k];
+        for (uint32_t k = 0; k < inputs; ++k)
+            columns[k * outputs + o] = weights[o * inputs + k];
     }
     weights.swap(columns);
 }
@@ -89,7 +93,8 @@ void Affine(const float* columns, const float* bias, const float* in, uint32_t i
     for (uint32_t k = 0; k < inputs; ++k) {
         const float x = in[k];
         const float* column = columns + static_cast<size_t>(k) * outputs;
-        for (uint32_t o = 0; o < outputs; ++o) out[o] += column[o] * x;
+        for (uint32_t o = 0; o < outputs; ++o)
+            out[o] += column[o] * x;
     }
 }
 
@@ -97,14 +102,16 @@ void Affine(const float* columns, const float* bias, const float* in, uint32_t i
 
 std::unique_ptr<PolicyModel> PolicyModel::Load(std::string_view bytes, std::string* reason) {
     auto refuse = [reason](std::string why) -> std::unique_ptr<PolicyModel> {
-        if (reason != nullptr) *reason = std::move(why);
+        if (reason != nullptr)
+            *reason = std::move(why);
         return nullptr;
     };
     if (bytes.size() > kMaxFileBytes) {
         return refuse("the file has " + std::to_string(bytes.size()) +
                       " bytes, more than the 1 MiB a model may have");
     }
-    if (bytes.size() < 4 || bytes.substr(0, 4) != "KDPM") return refuse("not a model file (magic)");
+    if (bytes.size() < 4 || bytes.substr(0, 4) != "KDPM")
+        return refuse("not a model file (magic)");
 
     Reader in(bytes, 4);
     std::unique_ptr<PolicyModel> model(new PolicyModel());
@@ -145,7 +152,8 @@ std::unique_ptr<PolicyModel> PolicyModel::Load(std::string_view bytes, std::stri
         layer.activation = static_cast<Activation>(activation);
         in.Floats(layer.weights, static_cast<size_t>(layer.outputs) * width);
         in.Floats(layer.bias, layer.outputs);
-        if (!in.Failed()) Transpose(layer.weights, layer.outputs, width);
+        if (!in.Failed())
+            Transpose(layer.weights, layer.outputs, width);
         width = layer.outputs;
         widest = std::max(widest, width);
         model->_layers.push_back(std::move(layer));
@@ -163,13 +171,15 @@ std::unique_ptr<PolicyModel> PolicyModel::Load(std::string_view bytes, std::stri
         head.inputs = width;
         in.Floats(head.weights, static_cast<size_t>(head.outputs) * width);
         in.Floats(head.bias, head.outputs);
-        if (!in.Failed()) Transpose(head.weights, head.outputs, width);
+        if (!in.Failed())
+            Transpose(head.weights, head.outputs, width);
         widest = std::max(widest, head.outputs);
         model->_heads.push_back(std::move(head));
     }
     if (!in.Failed() && in.Remaining() > 0)
         in.Fail(std::to_string(in.Remaining()) + " bytes after the last head");
-    if (in.Failed()) return refuse(in.Reason());
+    if (in.Failed())
+        return refuse(in.Reason());
 
     model->_front.assign(widest, 0.0f);
     model->_back.assign(widest, 0.0f);
@@ -186,9 +196,11 @@ void PolicyModel::Decide(std::span<const float> inputs, std::span<int32_t> actio
     for (const Dense& layer : _layers) {
         Affine(layer.weights.data(), layer.bias.data(), in, layer.inputs, layer.outputs, out);
         if (layer.activation == Activation::Relu) {
-            for (uint32_t o = 0; o < layer.outputs; ++o) out[o] = std::max(out[o], 0.0f);
+            for (uint32_t o = 0; o < layer.outputs; ++o)
+                out[o] = std::max(out[o], 0.0f);
         } else {
-            for (uint32_t o = 0; o < layer.outputs; ++o) out[o] = std::tanh(out[o]);
+            for (uint32_t o = 0; o < layer.outputs; ++o)
+                out[o] = std::tanh(out[o]);
         }
         std::swap(in, out);
     }
@@ -199,7 +211,8 @@ void PolicyModel::Decide(std::span<const float> inputs, std::span<int32_t> actio
         // Strictly larger only: ties keep the lowest index.
         int32_t best = 0;
         for (uint32_t o = 1; o < head.outputs; ++o) {
-            if (out[o] > out[best]) best = static_cast<int32_t>(o);
+            if (out[o] > out[best])
+                best = static_cast<int32_t>(o);
         }
         actions[h] = best;
     }

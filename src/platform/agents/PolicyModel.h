@@ -6,7 +6,8 @@
 //   with normalise: f32 mean[13], f32 scale[13] (each scale above 0)
 //   u32 layer count (0 to 4), then per layer:
 //     u32 outputs (1 to 256), u32 activation (0 relu, 1 tanh),
-//     f32 weights[outputs x the width before it] row by row (13 before the first), f32 bias[outputs]
+//     f32 weights[outputs x the width before it] row by row (13 before the first), f32
+//     bias[outputs]
 //   u32 head count (2 or 3), then per head:
 //     u32 size (1 to 11), f32 weights[size x the last width] row by row, f32 bias[size]
 // and nothing after the last head; a file is at most 1 MiB. Every f32 must be finite.

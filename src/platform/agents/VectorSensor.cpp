@@ -15,7 +15,8 @@ void VectorSensor::AddObservation(float value) {
 }
 
 void VectorSensor::Reset(size_t capacity) {
-    if (capacity != _values.size()) _values.resize(capacity);
+    if (capacity != _values.size())
+        _values.resize(capacity);
     _count = 0;
     _dropped = 0;
 }

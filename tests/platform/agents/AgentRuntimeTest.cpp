@@ -40,11 +40,13 @@ public:
         GetBehaviorParameters().BranchSizes = {11, 11, 11};
     }
     void CollectObservations(platform::VectorSensor& sensor) override {
-        for (float v : observations) sensor.AddObservation(v);
+        for (float v : observations)
+            sensor.AddObservation(v);
     }
     void OnActionReceived(const ActionBuffers& actions) override {
         decisions.emplace_back(actions.DiscreteActions.begin(), actions.DiscreteActions.end());
-        if (onAction) onAction();
+        if (onAction)
+            onAction();
     }
     void OnEpisodeBegin() override { ++episodes; }
 
@@ -137,7 +139,8 @@ TEST_F(AgentRuntimeTest, AModelIsReadOncePerAssetAndARefusedOneLeavesNoPolicy) {
     parameters.SetModel(broken);
     EXPECT_EQ(parameters.Policy(), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u) << "one warning per asset";
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "MLAgentModel/Broken is refused (the file ends early"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "MLAgentModel/Broken is refused (the file ends early"));
 
     parameters.SetModel(good);
     const platform::PolicyModel* read = parameters.Policy();
@@ -159,7 +162,9 @@ TEST_F(AgentRuntimeTest, AnAgentThatLeavesGetsNothingMore) {
     // decision delivered to it would be a use after free, which the sanitizer build reports).
     int secondDecisions = 0;
     second->onAction = [&secondDecisions] { ++secondDecisions; };
-    first->onAction = [second] { platform::GameObject::DestroyImmediate(&second->GetGameObject()); };
+    first->onAction = [second] {
+        platform::GameObject::DestroyImmediate(&second->GetGameObject());
+    };
     AgentRuntime::Step();
     EXPECT_EQ(first->decisions.size(), 1u);
     EXPECT_EQ(secondDecisions, 0);

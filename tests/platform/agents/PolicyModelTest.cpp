@@ -42,8 +42,8 @@ std::function<float(uint32_t, uint32_t)> Picks(std::vector<uint32_t> inputOfRow)
 PolicyModelFile HeadsOnly() {
     PolicyModelFile file;
     file.heads.push_back(PolicyModelFile::Make(3, 13, Picks({0, 1, 2})));
-    file.heads.push_back(
-        PolicyModelFile::Make(3, 13, Picks({3, 4, 5}), [](uint32_t o) { return o == 0 ? 0.5f : 0.0f; }));
+    file.heads.push_back(PolicyModelFile::Make(3, 13, Picks({3, 4, 5}),
+                                               [](uint32_t o) { return o == 0 ? 0.5f : 0.0f; }));
     file.heads.push_back(PolicyModelFile::Make(
         11, 13, {}, [](uint32_t o) { return o == 7 ? 2.0f : static_cast<float>(o) * 0.1f; }));
     return file;
@@ -80,8 +80,8 @@ TEST(PolicyModelTest, HiddenLayersApplyTheirActivation) {
     }
     // relu cuts a negative sum: out0 = -x0 reads 0, below the head's bias of 0.1 on row 1.
     PolicyModelFile file;
-    file.layers.push_back(PolicyModelFile::Make(
-        1, 13, [](uint32_t, uint32_t k) { return k == 0 ? -1.0f : 0.0f; }));
+    file.layers.push_back(
+        PolicyModelFile::Make(1, 13, [](uint32_t, uint32_t k) { return k == 0 ? -1.0f : 0.0f; }));
     file.heads.push_back(PolicyModelFile::Make(
         2, 1, [](uint32_t o, uint32_t) { return o == 0 ? 1.0f : 0.0f; },
         [](uint32_t o) { return o == 1 ? 0.1f : 0.0f; }));
@@ -141,74 +141,109 @@ TEST(PolicyModelTest, BrokenFilesAreRefusedWithTheirReason) {
              normalised(f);
              f.scale[3] = 0.0f;
          },
-         {}, "scale 3 is not above 0"},
+         {},
+         "scale 3 is not above 0"},
         {"negative scale",
          [&](PolicyModelFile& f) {
              normalised(f);
              f.scale[12] = -1.0f;
          },
-         {}, "scale 12 is not above 0"},
+         {},
+         "scale 12 is not above 0"},
         {"NaN mean",
          [&](PolicyModelFile& f) {
              normalised(f);
              f.mean[0] = nan;
          },
-         {}, "not a finite number, at byte 16"},
-        {"NaN weight", [&](PolicyModelFile& f) { f.heads[0].weights[5] = nan; }, {},
+         {},
+         "not a finite number, at byte 16"},
+        {"NaN weight",
+         [&](PolicyModelFile& f) { f.heads[0].weights[5] = nan; },
+         {},
          "not a finite number"},
-        {"infinite bias", [&](PolicyModelFile& f) { f.heads[2].bias[0] = -inf; }, {},
+        {"infinite bias",
+         [&](PolicyModelFile& f) { f.heads[2].bias[0] = -inf; },
+         {},
          "not a finite number"},
-        {"infinite layer weight", [&](PolicyModelFile& f) { f.layers[0].weights[0] = inf; }, {},
+        {"infinite layer weight",
+         [&](PolicyModelFile& f) { f.layers[0].weights[0] = inf; },
+         {},
          "not a finite number"},
         {"5 layers",
          [](PolicyModelFile& f) {
-             for (int i = 0; i < 4; ++i) f.layers.push_back(PolicyModelFile::Make(4, 4));
+             for (int i = 0; i < 4; ++i)
+                 f.layers.push_back(PolicyModelFile::Make(4, 4));
          },
-         {}, "5 layers, not 0 to 4"},
-        {"layer of 0", [](PolicyModelFile& f) { f.layers[0] = PolicyModelFile::Make(0, 13); }, {},
+         {},
+         "5 layers, not 0 to 4"},
+        {"layer of 0",
+         [](PolicyModelFile& f) { f.layers[0] = PolicyModelFile::Make(0, 13); },
+         {},
          "layer 1: 0 outputs, not 1 to 256"},
         {"layer past the width cap",
          [](PolicyModelFile& f) {
              f.layers[0] = PolicyModelFile::Make(257, 13);
-             for (auto& h : f.heads) h = PolicyModelFile::Make(h.outputs, 257);
+             for (auto& h : f.heads)
+                 h = PolicyModelFile::Make(h.outputs, 257);
          },
-         {}, "layer 1: 257 outputs, not 1 to 256"},
-        {"activation 2", [](PolicyModelFile& f) { f.layers[0].activation = 2; }, {},
+         {},
+         "layer 1: 257 outputs, not 1 to 256"},
+        {"activation 2",
+         [](PolicyModelFile& f) { f.layers[0].activation = 2; },
+         {},
          "layer 1: activation 2, not 0 or 1"},
         // Layer 2 written as if it followed the inputs (2 x 13 weights) where its loader reads
         // 2 x 4: the surplus weights are read as the head count.
         {"layer that does not chain",
          [](PolicyModelFile& f) {
-             f.layers.push_back(PolicyModelFile::Make(
-                 2, 13, [](uint32_t, uint32_t) { return 0.5f; }));
-             for (auto& h : f.heads) h = PolicyModelFile::Make(h.outputs, 2);
+             f.layers.push_back(
+                 PolicyModelFile::Make(2, 13, [](uint32_t, uint32_t) { return 0.5f; }));
+             for (auto& h : f.heads)
+                 h = PolicyModelFile::Make(h.outputs, 2);
          },
-         {}, "1056964608 heads, not 2 or 3"},
-        {"head of size 0", [](PolicyModelFile& f) { f.heads[1] = PolicyModelFile::Make(0, 4); }, {},
+         {},
+         "1056964608 heads, not 2 or 3"},
+        {"head of size 0",
+         [](PolicyModelFile& f) { f.heads[1] = PolicyModelFile::Make(0, 4); },
+         {},
          "head 2: size 0, not 1 to 11"},
-        {"head of size 12", [](PolicyModelFile& f) { f.heads[0] = PolicyModelFile::Make(12, 4); }, {},
+        {"head of size 12",
+         [](PolicyModelFile& f) { f.heads[0] = PolicyModelFile::Make(12, 4); },
+         {},
          "head 1: size 12, not 1 to 11"},
         {"1 head", [](PolicyModelFile& f) { f.heads.resize(1); }, {}, "1 heads, not 2 or 3"},
-        {"4 heads", [](PolicyModelFile& f) { f.heads.push_back(f.heads[0]); }, {},
+        {"4 heads",
+         [](PolicyModelFile& f) { f.heads.push_back(f.heads[0]); },
+         {},
          "4 heads, not 2 or 3"},
         {"0 heads", [](PolicyModelFile& f) { f.heads.clear(); }, {}, "0 heads, not 2 or 3"},
         {"short file", {}, [](std::string& b) { b.resize(b.size() - 2); }, "ends early"},
         {"cut in the header", {}, [](std::string& b) { b.resize(10); }, "ends early"},
-        {"trailing bytes", {}, [](std::string& b) { b.append(4, '\0'); },
+        {"trailing bytes",
+         {},
+         [](std::string& b) { b.append(4, '\0'); },
          "4 bytes after the last head"},
-        {"one trailing byte", {}, [](std::string& b) { b.push_back('x'); },
+        {"one trailing byte",
+         {},
+         [](std::string& b) { b.push_back('x'); },
          "1 bytes after the last head"},
-        {"past the 1 MiB cap", {}, [](std::string& b) { b.resize(1024 * 1024 + 1, '\0'); },
+        {"past the 1 MiB cap",
+         {},
+         [](std::string& b) { b.resize(1024 * 1024 + 1, '\0'); },
          "more than the 1 MiB"},
     };
     for (const Case& c : cases) {
         PolicyModelFile file;
-        file.layers.push_back(PolicyModelFile::Make(4, 13, [](uint32_t, uint32_t) { return 0.1f; }));
-        for (uint32_t size : {11u, 11u, 11u}) file.heads.push_back(PolicyModelFile::Make(size, 4));
+        file.layers.push_back(
+            PolicyModelFile::Make(4, 13, [](uint32_t, uint32_t) { return 0.1f; }));
+        for (uint32_t size : {11u, 11u, 11u})
+            file.heads.push_back(PolicyModelFile::Make(size, 4));
         ASSERT_NE(Load(file.Bytes()), nullptr) << "the unbroken fixture of " << c.name;
-        if (c.edit) c.edit(file);
+        if (c.edit)
+            c.edit(file);
         std::string bytes = file.Bytes();
-        if (c.editBytes) c.editBytes(bytes);
+        if (c.editBytes)
+            c.editBytes(bytes);
         std::string reason;
         EXPECT_EQ(Load(bytes, &reason), nullptr) << c.name;
         EXPECT_NE(reason.find(c.reason), std::string::npos)
@@ -221,7 +256,8 @@ TEST(PolicyModelTest, NoCutOfAGoodFileIsReadPastItsEnd) {
     file.normalise = 1;
     file.mean.assign(13, 0.5f);
     file.scale.assign(13, 2.0f);
-    file.layers.push_back(PolicyModelFile::Make(13, 13, Picks({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
+    file.layers.push_back(
+        PolicyModelFile::Make(13, 13, Picks({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
     const std::string good = file.Bytes();
     ASSERT_NE(Load(good), nullptr);
     // Each prefix in a buffer of exactly its size, so the sanitizer build sees any read past it.
