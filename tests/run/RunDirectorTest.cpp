@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,74 +220,97 @@ TEST_F(RunDirectorTest, TheRandomRuleDrawsCardEnemyAndShopInTurn) {
         EXPECT_GT(seen[v], 200) << v << " is drawn about 300 times";
 }
 
-TEST_F(RunDirectorTest, AShippedModelDecidesAtTheNextStep) {
-    struct Case {
-        std::vector<uint32_t> heads;
-        SimpleAgent decision;
-    };
-    for (const Case& c :
-         {Case{{4, 9, 2}, SimpleAgent(4, 9, 2)}, Case{{4, 9}, SimpleAgent(4, 9, 0)}}) {
-        SCOPED_TRACE(c.heads.size());
-        TearDown();
-        SetUp();
-        const std::string bytes = ConstantModel(c.heads).Bytes();
-        ShipModel(&bytes);
-        OpenBattle();
-        EXPECT_FALSE(_director->witoutModel);
-        EXPECT_EQ(_director->CurModelIndex, 0);
-        ASSERT_EQ(_director->OfflineModels.size(), 1u);
-        ASSERT_NE(_director->OfflineModels[0], nullptr);
-        EXPECT_EQ(_director->OfflineModels[0]->Bytes(), bytes);
+// A model shipped in the asset packages, and the decision it makes (constant heads).
+struct ShippedModel {
+    const char* name;
+    std::vector<uint32_t> heads;
+    SimpleAgent decision;
+};
 
-        Log::Capture log;
-        _director->RequestAgentAction();
-        EXPECT_FALSE(_director->CurrentAgent.has_value()) << "nothing before the runtime's step";
-        EXPECT_TRUE(_analytics.events.empty());
-        AgentRuntime::Step();
-        ASSERT_TRUE(_director->CurrentAgent.has_value());
-        EXPECT_EQ(*_director->CurrentAgent, c.decision);
-        EXPECT_TRUE(log.Contains(LogLevel::Info, "OnActionReceived(4,9"));
-        ASSERT_EQ(_analytics.events.size(), 1u);
-        EXPECT_EQ(_analytics.events[0].second, Received(4, 9, c.decision.BattleShopAction));
-        AgentRuntime::Step();
-        EXPECT_EQ(_analytics.events.size(), 1u) << "one decision per request";
-    }
+void PrintTo(const ShippedModel& model, std::ostream* os) {
+    *os << model.name;
 }
 
-TEST_F(RunDirectorTest, ABrokenOrMissingModelFileIsNoModel) {
-    PolicyModelFile broken = ConstantModel({1, 2, 3});
-    broken.heads[1].outputs = 12;
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool shipped;
-        const char* warning;
-    };
-    for (const Case& c : {Case{"broken", broken.Bytes(), true,
-                               "MLAgentModel/PlayerFighter is refused (head 2: size 12"},
-                          Case{"trailing", ConstantModel({1, 2, 3}).Bytes() + "x", true,
-                               "MLAgentModel/PlayerFighter is refused (1 bytes after"},
-                          Case{"missing", "", false, nullptr}}) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        ShipModel(c.shipped ? &c.bytes : nullptr);
-        Log::Capture log;
-        OpenBattle();
-        EXPECT_TRUE(_director->witoutModel);
-        EXPECT_EQ(_director->CurModelIndex, 1);
-        if (c.warning != nullptr) {
-            EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
-        }
-        _director->RequestAgentAction();
-        EXPECT_TRUE(_director->CurrentAgent.has_value()) << "the random rule decides at once";
-        EXPECT_EQ(_analytics.events.size(), 1u);
-        OpenBattle();
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.warning != nullptr ? 1 : 0)
-            << "a file is read once";
-    }
+class RunDirectorModelTest : public RunDirectorTest,
+                             public ::testing::WithParamInterface<ShippedModel> {};
+
+TEST_P(RunDirectorModelTest, AShippedModelDecidesAtTheNextStep) {
+    const std::string bytes = ConstantModel(GetParam().heads).Bytes();
+    ShipModel(&bytes);
+    OpenBattle();
+    EXPECT_FALSE(_director->witoutModel);
+    EXPECT_EQ(_director->CurModelIndex, 0);
+    ASSERT_EQ(_director->OfflineModels.size(), 1u);
+    ASSERT_NE(_director->OfflineModels[0], nullptr);
+    EXPECT_EQ(_director->OfflineModels[0]->Bytes(), bytes);
+
+    Log::Capture log;
+    _director->RequestAgentAction();
+    EXPECT_FALSE(_director->CurrentAgent.has_value()) << "nothing before the runtime's step";
+    EXPECT_TRUE(_analytics.events.empty());
+    AgentRuntime::Step();
+    ASSERT_TRUE(_director->CurrentAgent.has_value());
+    EXPECT_EQ(*_director->CurrentAgent, GetParam().decision);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "OnActionReceived(4,9"));
+    ASSERT_EQ(_analytics.events.size(), 1u);
+    EXPECT_EQ(_analytics.events[0].second, Received(4, 9, GetParam().decision.BattleShopAction));
+    AgentRuntime::Step();
+    EXPECT_EQ(_analytics.events.size(), 1u) << "one decision per request";
 }
+
+INSTANTIATE_TEST_SUITE_P(Heads, RunDirectorModelTest,
+                         ::testing::Values(ShippedModel{"Three", {4, 9, 2}, SimpleAgent(4, 9, 2)},
+                                           ShippedModel{
+                                               "TwoGiveShop0", {4, 9}, SimpleAgent(4, 9, 0)}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What the packages hold at the model's location that is no model: its bytes (none: no entry)
+// and the warning it gives.
+struct NoModel {
+    const char* name;
+    std::optional<std::string> bytes;
+    const char* warning;
+};
+
+void PrintTo(const NoModel& file, std::ostream* os) {
+    *os << file.name;
+}
+
+class RunDirectorNoModelTest : public RunDirectorTest,
+                               public ::testing::WithParamInterface<NoModel> {};
+
+TEST_P(RunDirectorNoModelTest, ABrokenOrMissingModelFileIsNoModel) {
+    ShipModel(GetParam().bytes ? &*GetParam().bytes : nullptr);
+    Log::Capture log;
+    OpenBattle();
+    EXPECT_TRUE(_director->witoutModel);
+    EXPECT_EQ(_director->CurModelIndex, 1);
+    const int warnings = GetParam().warning != nullptr ? 1 : 0;
+    EXPECT_EQ(log.Count(LogLevel::Warning), warnings);
+    if (GetParam().warning != nullptr) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, GetParam().warning));
+    }
+    _director->RequestAgentAction();
+    EXPECT_TRUE(_director->CurrentAgent.has_value()) << "the random rule decides at once";
+    EXPECT_EQ(_analytics.events.size(), 1u);
+    OpenBattle();
+    EXPECT_EQ(log.Count(LogLevel::Warning), warnings) << "a file is read once";
+}
+
+std::string HeadOfSize12() {
+    PolicyModelFile file = ConstantModel({1, 2, 3});
+    file.heads[1].outputs = 12;
+    return file.Bytes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RunDirectorNoModelTest,
+    ::testing::Values(NoModel{"Broken", HeadOfSize12(),
+                              "MLAgentModel/PlayerFighter is refused (head 2: size 12"},
+                      NoModel{"Trailing", ConstantModel({1, 2, 3}).Bytes() + "x",
+                              "MLAgentModel/PlayerFighter is refused (1 bytes after"},
+                      NoModel{"Missing", std::nullopt, nullptr}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunDirectorTest, TheThirteenObservationsInOrder) {
     using Server::DataMgr;
