@@ -22,6 +22,7 @@
 #include "core/Observable.h"
 #include "core/SoundManager.h"
 #include "platform/PlatformTypes.h"
+#include "platform/agents/AgentRuntime.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/base/FileSystem.h"
@@ -39,6 +40,7 @@
 #include "platform/tasks/BackgroundWork.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/UIRuntime.h"
+#include "run/CardAgentBrain.h"
 #include "run/cards/CardWorldTypes.h"
 #include "screens/battle/BattleScreenTypes.h"
 #include "screens/meta/MetaScreenTypes.h"
@@ -164,6 +166,12 @@ void BuildFirstScene(StartUpList startUpList) {
     sound->AddComponent<platform::AudioListener>();
     sound->AddComponent<SoundManager>()->useSameSM = true;
     sound->SetActive(true);
+
+    // The run director, kept for the whole run; adding it begins its episode, so the main menu
+    // finds its instance.
+    platform::GameObject* director = platform::GameObject::Create("CardAgentBrain");
+    platform::Scene::DontDestroyOnLoad(director);
+    platform::AgentRuntime::Add(director->AddComponent<CardAgentBrain>());
 
     Global::SetStartUpList(std::move(startUpList));
     platform::GameObject::Create("App")->AddComponent<App>();

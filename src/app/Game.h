@@ -23,6 +23,7 @@ void RegisterGameTypes();
 // The first scene: the registration lists of every folder (component types, the panel table) and
 // the UI frame hooks, the node holding the game's clock (Observable), the scene-object pool's
 // node (GameObjectPool), the sound manager's node (SoundManager, kept across scenes, with the
-// audio listener) and, beside them, the node of App, which runs the given start-up list when the
+// audio listener), the run director's node (CardAgentBrain, kept across scenes, added to the
+// agent runtime) and, beside them, the node of App, which runs the given start-up list when the
 // first frame starts it.
 void BuildFirstScene(StartUpList startUpList = MakeStartUpList());

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/agents/AgentRuntime.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/Audio.h"
@@ -48,6 +49,9 @@ void ResetPlatformForTests() {
     AssetPackages::ResetForTests();
     PackagedFiles::ResetForTests();
     Scene::ResetForTests();
+    // After the scene, whose agents leave the runtime as they go; before the frame driver, whose
+    // hook it removes.
+    AgentRuntime::ResetForTests();
     // After the scene: views bound to an inventory leave its event lists as they go.
     InventoryRegistry::ResetForTests();
     ItemView::ResetForTests();

@@ -25,13 +25,16 @@
 #include "core/CoreReset.h"
 #include "core/Global.h"
 #include "data/EasySaveSystem.h"
+#include "platform/agents/AgentRuntime.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TypeName.h"
 #include "platform/scene/FrameDriver.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "run/BagSystem.h"
 #include "run/BattleSystem.h"
+#include "run/CardAgentBrain.h"
 #include "screens/meta/GamePlaySystem.h"
 #include "screens/meta/GeneSystem.h"
 #include "screens/meta/UIMainBgPanel.h"
@@ -193,6 +196,19 @@ TEST_F(StartUpTest, TheTenSystemsArriveInThreeGroupsOneFrameApartThenTheTitlePan
     EXPECT_NE(Global::GetSystem<GamePlaySystem>(), nullptr);
     EXPECT_NE(Global::GetSystem<GeneSystem>(), nullptr);
     EXPECT_EQ(Global::GetSystem<BaseSystem>(), nullptr);
+}
+
+TEST_F(StartUpTest, TheRunDirectorIsThereBeforeTheFirstPanelAndDecidesWithoutAModel) {
+    BuildFirstScene(ProbedList());
+    CardAgentBrain* director = CardAgentBrain::GetInst();
+    ASSERT_NE(director, nullptr) << "its episode began as it joined the runtime";
+    EXPECT_TRUE(platform::AgentRuntime::Contains(director));
+    EXPECT_TRUE(platform::Scene::IsKeptOnLoad(&director->GetGameObject()));
+    StepFrames(3);
+    ASSERT_TRUE(Global::UI->IsShowing(UIPanelType::MainBg));
+    // The main menu's request: no model has been given, so the random rule decides at once.
+    director->RequestAgentAction();
+    EXPECT_TRUE(director->CurrentAgent.has_value());
 }
 
 TEST_F(StartUpTest, EachSystemSeesTheOnesBeforeItAndNotItself) {
