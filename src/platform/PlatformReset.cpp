@@ -9,6 +9,7 @@
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Browser.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
@@ -81,6 +82,7 @@ void ResetPlatformForTests() {
     StatDefinitions::ResetForTests();
     StatExpression::ResetForTests();
     FileSystem::SetWriteFaultForTests(nullptr);
+    Browser::ResetForTests();
 }
 
 }  // namespace platform
