@@ -19,12 +19,17 @@ palette; no text is ever drawn into an image.
                      packaged icons: the locked blessing (a padlock on slate), and the three
                      starter cards of the prologue (a sword, a shield, a staff on their own
                      colours).
+    Atlas/Companion  the spouses' portraits, one atlas: "Male_<id>" and "Female_<id>" for the
+                     ids 1000-1009 (humans), 2000-2009 (elves) and 4000-4009 (orcs), a head and
+                     shoulders on a disc of the race's colour; the last digit picks the hair and
+                     the clothes.
     UI/CardWorld/*   the card table: a card's face and a package's wrapper (rounded, framed),
                      the name strips of the four rarities, the star mark, the count badge, the
                      battle and sell zones and the battle zone's glow (white, tinted in the
                      scene), all with transparent corners.
 """
 
+import json
 import math
 import os
 import random
@@ -414,6 +419,69 @@ def starter_card(index, width=100, height=150):
     return width, height, pixels
 
 
+# The spouses: skin and disc by race, hair and clothes by the id's last digit.
+COMPANION_RACES = {1: ((238, 200, 164), (255, 204, 0)), 2: ((226, 232, 196), (83, 222, 0)),
+                   4: ((150, 110, 86), (234, 64, 41))}
+COMPANION_HAIR = [(40, 28, 20), (96, 60, 30), (200, 160, 80), (150, 40, 30), (30, 30, 36),
+                  (220, 220, 210), (120, 80, 140), (60, 90, 140), (170, 100, 50), (80, 50, 40)]
+COMPANION_CLOTHES = [(70, 90, 150), (150, 60, 60), (60, 120, 80), (140, 110, 60), (90, 70, 120),
+                     (60, 110, 120), (160, 90, 40), (110, 110, 110), (130, 60, 100), (50, 80, 60)]
+PORTRAIT = 96
+
+
+def companion_portrait(race, digit, female):
+    skin, disc = COMPANION_RACES[race]
+    hair, clothes = COMPANION_HAIR[digit], COMPANION_CLOTHES[digit]
+    size = PORTRAIT
+    c = size / 2
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            colour, a = disc, rounded_alpha(x, y, size, size, size / 2)
+            colour = lerp(disc, (255, 255, 255), 0.35)
+            head = math.hypot((px - c) / 20, (py - 42) / 24) <= 1
+            shoulders = py > 70 and abs(px - c) < 34 - max(0.0, 78 - py) * 1.2
+            neck = abs(px - c) < 8 and 58 <= py <= 72
+            top = math.hypot((px - c) / 23, (py - 36) / 22) <= 1 and py < 38
+            long_hair = female and abs(px - c) < 26 and 30 <= py < 74 and not head
+            if shoulders:
+                colour = clothes
+            if neck or head:
+                colour = skin
+            if top or long_hair:
+                colour = hair
+            if head and not top and abs(py - 44) < 2.5 and 5 < abs(px - c) < 11:
+                colour = (30, 24, 24)  # the eyes
+            row.append(colour + (int(round(255 * a)),))
+        pixels.append(row)
+    return pixels
+
+
+def companion_atlas():
+    ids = [race * 1000 + d for race in (1, 2, 4) for d in range(10)]
+    names = [(prefix, i) for prefix in ("Male_", "Female_") for i in ids]
+    columns, rows = 10, len(names) // 10
+    width, height = columns * PORTRAIT, rows * PORTRAIT
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    sprites = []
+    for n, (prefix, i) in enumerate(names):
+        col, row = n % columns, n // columns
+        tile = companion_portrait(i // 1000, i % 10, prefix == "Female_")
+        for y in range(PORTRAIT):
+            pixels[row * PORTRAIT + y][col * PORTRAIT:(col + 1) * PORTRAIT] = tile[y]
+        # Atlas rectangles count from the texture's lower-left corner.
+        sprites.append({"name": f"{prefix}{i}",
+                        "rect": [col * PORTRAIT, height - (row + 1) * PORTRAIT, PORTRAIT, PORTRAIT]})
+    write_png_rgba("Atlas/Companion", width, height, pixels)
+    path = os.path.join(ROOT, "Atlas", "Companion.atlas.json")
+    with open(path, "w") as out:
+        json.dump({"texture": "Atlas/Companion", "sprites": sprites}, out, indent=1)
+        out.write("\n")
+    print(f"Atlas/Companion.atlas.json: {len(sprites)} sprites")
+
+
 def front_end_art():
     write_png_rgba("UI/Main/Button", *front_button(BUTTON_TOP, BUTTON_LOW, BUTTON_RIM))
     write_png_rgba("UI/Main/ButtonGrey", *front_button(GREY_TOP, GREY_LOW, GREY_RIM))
@@ -429,6 +497,7 @@ def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
     front_end_art()
+    companion_atlas()
 
 
 if __name__ == "__main__":
