@@ -127,6 +127,7 @@ TEST_F(MetaWindowTest, AFreshPlayerClicksThroughThePrologueNamesTheHeroAndSetsOf
     bool battleAsked = false;
     std::string heroName, familyName;
     bool newbie = false;
+    bool battleShown = false;
     FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
         if (done < total || Global::UI == nullptr || battleAsked) return;
         battleAsked = !Global::UI->IsShowing(D);
@@ -134,6 +135,7 @@ TEST_F(MetaWindowTest, AFreshPlayerClicksThroughThePrologueNamesTheHeroAndSetsOf
         heroName = Server::DataMgr::Get<Server::Role>(1)->Name;
         familyName = Server::DataMgr::Get<std::string>(Server::PropertyId::FamilyName);
         newbie = Server::DataMgr::Get<bool>(Server::PropertyId::Newbie);
+        battleShown = Global::UI->IsShowing(UIPanelType::Battle);
     });
     Drive(std::move(steps), &done);
     Log::Capture log;
@@ -144,8 +146,7 @@ TEST_F(MetaWindowTest, AFreshPlayerClicksThroughThePrologueNamesTheHeroAndSetsOf
     EXPECT_EQ(familyName, "林");
     EXPECT_TRUE(newbie);
     // The battle screen was asked for (its template comes with the battle screen).
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Battle/UIBattlePanel") ||
-                !log.Contains(LogLevel::Error, "Battle"));
+    EXPECT_TRUE(battleShown || log.Contains(LogLevel::Error, "UISystem: Battle"));
 }
 
 TEST_F(MetaWindowTest, TheJoinGroupButtonRecordsItsPageWithoutABrowser) {

@@ -36,8 +36,6 @@ public:
     void OnClickBtnEnter();
     void OnClickRetry();
 
-    bool IsLoginRunning() const { return _loginRunning; }
-
 protected:
     bool IsBlackBg() const override { return false; }
     void InitProperties() override;

@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, StartLeadsToTheHeirsAfterADeathElseToBattleAndAlwaysSendsEn
         } else {
             EXPECT_FALSE(Showing(UIPanelType::Inherit));
             // The battle screen was asked for (its template comes with the battle screen).
-            EXPECT_TRUE(Showing(UIPanelType::Battle) || log.Contains(LogLevel::Error, "Battle"));
+            EXPECT_TRUE(Showing(UIPanelType::Battle) || log.Contains(LogLevel::Error, "UISystem: Battle"));
         }
     }
 }

@@ -216,7 +216,7 @@ TEST_F(PrologueTest, TheLastTapRegistersNamesTheFamilyStartsTheRunAndSaves) {
               (AnalyticsProperties{{"playername", "阿青"}, {"familyname", "林"}}));
     EXPECT_TRUE(registerTimeSet());
     // The battle screen was asked for (its template comes with the battle screen).
-    EXPECT_TRUE(Showing(UIPanelType::Battle) || log.Contains(LogLevel::Error, "Battle"));
+    EXPECT_TRUE(Showing(UIPanelType::Battle) || log.Contains(LogLevel::Error, "UISystem: Battle"));
     EXPECT_TRUE(_save->HasKey("ModifiedAt"));
     EXPECT_TRUE(_save->HasKey("datamgr"));
     EXPECT_FALSE(Showing(UIPanelType::Dialogue));
