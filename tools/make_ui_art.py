@@ -9,6 +9,18 @@ palette; no text is ever drawn into an image.
     UI/Main/MainBg   the title screen's backdrop: a dusk sky over three ridges of hills, with a
                      moon and a few stars, drawn at half the design size (540 x 960) and stretched
                      over the screen.
+    UI/Main/Button, ButtonGrey, Box, Field
+                     the front end's buttons (amber, and grey for a refusal), its parchment boxes
+                     and the light input field, with transparent rounded corners.
+    UI/BeginnersTutorial/DialogueBg
+                     the prologue's backdrop: a night sky over a dark forest edge, with the
+                     wandering spirit's glow in the upper third.
+    GameRes/UI/Skill/LockGene
+                     packaged icon: the locked blessing (a padlock on slate).
+    Atlas/Companion  the spouses' portraits, one atlas: "Male_<id>" and "Female_<id>" for the
+                     ids 1000-1009 (humans), 2000-2009 (elves) and 4000-4009 (orcs), a head and
+                     shoulders on a disc of the race's colour; the last digit picks the hair and
+                     the clothes.
     UI/CardWorld/*   the card table: a card's face and a package's wrapper (rounded, framed),
                      the name strips of the four rarities, the star mark, the count badge, the
                      battle and sell zones and the battle zone's glow (white, tinted in the
@@ -34,11 +46,13 @@ SKY_LOW = (232, 150, 96)
 MOON = (250, 236, 200)
 STAR = (236, 232, 255)
 RIDGES = [
-    # (base height as a fraction from the bottom, amplitude, wavelength in px, phase, colour)
-    (0.34, 40.0, 260.0, 0.6, (92, 62, 112)),
-    (0.24, 55.0, 340.0, 2.1, (58, 40, 82)),
-    (0.13, 35.0, 200.0, 4.0, (26, 20, 40)),
+    # (base height as a fraction from the bottom, amplitude, waves across the width, phase,
+    # colour). Whole waves across the width, so the backdrop tiles sideways when it scrolls.
+    (0.34, 40.0, 2, 0.6, (92, 62, 112)),
+    (0.24, 55.0, 3, 2.1, (58, 40, 82)),
+    (0.13, 35.0, 4, 4.0, (26, 20, 40)),
 ]
+MAIN_BG_WIDTH = 540
 
 
 def lerp(a, b, t):
@@ -55,9 +69,10 @@ def sky(y, height):
 
 def ridge_top(ridge, x, height):
     """The row where a ridge begins at column x (rows grow downwards)."""
-    base, amplitude, wavelength, phase, _ = ridge
-    wave = math.sin(2 * math.pi * x / wavelength + phase)
-    wave += 0.35 * math.sin(2 * math.pi * x / (wavelength * 0.37) + phase * 1.7)
+    base, amplitude, waves, phase, _ = ridge
+    turn = 2 * math.pi * x / MAIN_BG_WIDTH
+    wave = math.sin(waves * turn + phase)
+    wave += 0.35 * math.sin((waves * 2 + 3) * turn + phase * 1.7)
     return int(height * (1.0 - base) - amplitude * wave)
 
 
@@ -486,11 +501,158 @@ def card_icons():
         symbol, colour = card_look(row)
         write_png_rgba("GameRes/" + path, *card_icon(symbol, colour, row.get("rare", 0)))
 
+# The front end's palette: amber buttons, grey for a refusal, parchment boxes, light fields.
+BUTTON_TOP = (222, 150, 70)
+BUTTON_LOW = (190, 116, 46)
+BUTTON_RIM = (120, 70, 30)
+GREY_TOP = (160, 154, 144)
+GREY_LOW = (126, 120, 110)
+GREY_RIM = (80, 76, 70)
+BOX_TOP = (246, 236, 214)
+BOX_LOW = (232, 216, 186)
+BOX_RIM = (140, 104, 64)
+FIELD_FILL = (252, 248, 238)
+FIELD_RIM = (176, 150, 110)
+NIGHT_TOP = (10, 14, 34)
+NIGHT_LOW = (34, 52, 72)
+FOREST = (12, 22, 24)
+SPIRIT = (190, 240, 220)
+LOCK_BG = (58, 64, 78)
+LOCK = (176, 182, 196)
+
+
+def front_button(top, low, rim, width=280, height=66):
+    return width, height, framed_panel(width, height, 18, rim, top, low, rim_width=3)
+
+
+def front_box(width=320, height=200):
+    return width, height, framed_panel(width, height, 20, BOX_RIM, BOX_TOP, BOX_LOW, rim_width=4)
+
+
+def front_field(width=320, height=56):
+    return width, height, framed_panel(width, height, 12, FIELD_RIM, FIELD_FILL, FIELD_FILL)
+
+
+def dialogue_bg(width=540, height=960):
+    rng = random.Random(20240612)
+    pixels = [[lerp(NIGHT_TOP, NIGHT_LOW, y / (height - 1)) for _ in range(width)]
+              for y in range(height)]
+    for _ in range(90):
+        x, y = rng.randrange(width), rng.randrange(int(height * 0.6))
+        pixels[y][x] = lerp(pixels[y][x], STAR, 0.4 + 0.6 * rng.random())
+    # The spirit: a soft glow with a bright core.
+    cx, cy = width * 0.5, height * 0.12
+    for y in range(int(cy - 90), int(cy + 90)):
+        for x in range(int(cx - 90), int(cx + 90)):
+            d = math.hypot(x - cx, y - cy)
+            if d < 90:
+                glow = (1 - d / 90) ** 2.2
+                pixels[y][x] = lerp(pixels[y][x], SPIRIT, min(1.0, glow * 1.4))
+    # A forest edge of pointed tree tops along the bottom.
+    for x in range(width):
+        tree = (x * 7919) % 37
+        peak = abs((x % 30) - 15) * 4 + tree
+        top = int(height * 0.82) + peak - 40
+        for y in range(max(0, top), height):
+            pixels[y][x] = FOREST
+    return width, height, pixels
+
+
+def lock_gene(size=96):
+    pixels = framed_panel(size, size, 16, (36, 40, 50), LOCK_BG, LOCK_BG, rim_width=3)
+    cx = size / 2
+    for y in range(size):
+        for x in range(size):
+            r, g, b, a = pixels[y][x]
+            # The body of the padlock, and its shackle as a ring above it.
+            body = abs(x + 0.5 - cx) < 22 and 46 <= y < 76
+            ring = 10 < math.hypot(x + 0.5 - cx, y + 0.5 - 42) < 16 and y < 46
+            hole = math.hypot(x + 0.5 - cx, y + 0.5 - 58) < 4 or (abs(x + 0.5 - cx) < 2 and 58 <= y < 68)
+            if (body or ring) and not hole:
+                r, g, b = LOCK
+            pixels[y][x] = (r, g, b, a)
+    return size, size, pixels
+
+
+
+# The spouses: skin and disc by race, hair and clothes by the id's last digit.
+COMPANION_RACES = {1: ((238, 200, 164), (255, 204, 0)), 2: ((226, 232, 196), (83, 222, 0)),
+                   4: ((150, 110, 86), (234, 64, 41))}
+COMPANION_HAIR = [(40, 28, 20), (96, 60, 30), (200, 160, 80), (150, 40, 30), (30, 30, 36),
+                  (220, 220, 210), (120, 80, 140), (60, 90, 140), (170, 100, 50), (80, 50, 40)]
+COMPANION_CLOTHES = [(70, 90, 150), (150, 60, 60), (60, 120, 80), (140, 110, 60), (90, 70, 120),
+                     (60, 110, 120), (160, 90, 40), (110, 110, 110), (130, 60, 100), (50, 80, 60)]
+PORTRAIT = 96
+
+
+def companion_portrait(race, digit, female):
+    skin, disc = COMPANION_RACES[race]
+    hair, clothes = COMPANION_HAIR[digit], COMPANION_CLOTHES[digit]
+    size = PORTRAIT
+    c = size / 2
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            colour, a = disc, rounded_alpha(x, y, size, size, size / 2)
+            colour = lerp(disc, (255, 255, 255), 0.35)
+            head = math.hypot((px - c) / 20, (py - 42) / 24) <= 1
+            shoulders = py > 70 and abs(px - c) < 34 - max(0.0, 78 - py) * 1.2
+            neck = abs(px - c) < 8 and 58 <= py <= 72
+            top = math.hypot((px - c) / 23, (py - 36) / 22) <= 1 and py < 38
+            long_hair = female and abs(px - c) < 26 and 30 <= py < 74 and not head
+            if shoulders:
+                colour = clothes
+            if neck or head:
+                colour = skin
+            if top or long_hair:
+                colour = hair
+            if head and not top and abs(py - 44) < 2.5 and 5 < abs(px - c) < 11:
+                colour = (30, 24, 24)  # the eyes
+            row.append(colour + (int(round(255 * a)),))
+        pixels.append(row)
+    return pixels
+
+
+def companion_atlas():
+    ids = [race * 1000 + d for race in (1, 2, 4) for d in range(10)]
+    names = [(prefix, i) for prefix in ("Male_", "Female_") for i in ids]
+    columns, rows = 10, len(names) // 10
+    width, height = columns * PORTRAIT, rows * PORTRAIT
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    sprites = []
+    for n, (prefix, i) in enumerate(names):
+        col, row = n % columns, n // columns
+        tile = companion_portrait(i // 1000, i % 10, prefix == "Female_")
+        for y in range(PORTRAIT):
+            pixels[row * PORTRAIT + y][col * PORTRAIT:(col + 1) * PORTRAIT] = tile[y]
+        # Atlas rectangles count from the texture's lower-left corner.
+        sprites.append({"name": f"{prefix}{i}",
+                        "rect": [col * PORTRAIT, height - (row + 1) * PORTRAIT, PORTRAIT, PORTRAIT]})
+    write_png_rgba("Atlas/Companion", width, height, pixels)
+    path = os.path.join(ROOT, "Atlas", "Companion.atlas.json")
+    with open(path, "w") as out:
+        json.dump({"texture": "Atlas/Companion", "sprites": sprites}, out, indent=1)
+        out.write("\n")
+    print(f"Atlas/Companion.atlas.json: {len(sprites)} sprites")
+
+
+def front_end_art():
+    write_png_rgba("UI/Main/Button", *front_button(BUTTON_TOP, BUTTON_LOW, BUTTON_RIM))
+    write_png_rgba("UI/Main/ButtonGrey", *front_button(GREY_TOP, GREY_LOW, GREY_RIM))
+    write_png_rgba("UI/Main/Box", *front_box())
+    write_png_rgba("UI/Main/Field", *front_field())
+    write_png("UI/BeginnersTutorial/DialogueBg", *dialogue_bg())
+    write_png_rgba("GameRes/UI/Skill/LockGene", *lock_gene())
+
 
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
     card_icons()
+    front_end_art()
+    companion_atlas()
 
 
 if __name__ == "__main__":

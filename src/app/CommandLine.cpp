@@ -58,7 +58,12 @@ std::string UsageText() {
            "  --check-content      check the configuration content under the asset root, print\n"
            "                       each broken rule and exit (1 when any is broken)\n"
            "  --screenshot FILE    with --frames N: draw frame N into a PNG file, no display needed\n"
+           "  --version            print the version and exit\n"
            "  --help               show this text\n";
+}
+
+std::string VersionText() {
+    return std::string("kelvaro ") + KELVARO_VERSION;
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -93,6 +98,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             if (!flagOnly()) return fail("--help takes no value");
             r.options.help = true;
+        } else if (arg == "--version") {
+            if (!flagOnly()) return fail("--version takes no value");
+            r.options.version = true;
         } else if (arg == "--headless") {
             if (!flagOnly()) return fail("--headless takes no value");
             r.options.headless = true;

@@ -9,6 +9,8 @@
 
 struct CommandLine {
     bool help = false;
+    // Print "kelvaro <version>" and exit.
+    bool version = false;
     bool headless = false;
     // Check the content under the asset root and exit instead of running the game.
     bool checkContent = false;
@@ -33,3 +35,5 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// "kelvaro <the project version>".
+std::string VersionText();

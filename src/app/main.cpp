@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::puts(VersionText().c_str());
+        return 0;
+    }
     if (parsed.options.checkContent)
         return RunContentCheck(parsed.options);
     return RunGame(parsed.options);

@@ -10,6 +10,7 @@
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Settings.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Browser.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PlayerPrefs.h"
@@ -85,6 +86,7 @@ void ResetPlatformForTests() {
     StatDefinitions::ResetForTests();
     StatExpression::ResetForTests();
     FileSystem::SetWriteFaultForTests(nullptr);
+    Browser::ResetForTests();
 }
 
 }  // namespace platform

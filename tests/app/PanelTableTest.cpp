@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/UIRuntime.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "screens/battle/BattleScreenTypes.h"
 #include "screens/battle/UIBattleEventPanel.h"
 #include "screens/battle/UIBattlePanel.h"
@@ -193,9 +194,10 @@ TEST_F(PanelTableTest, TheTitleBackgroundFillsTheScreen) {
     ASSERT_NE(title, nullptr);
     GameObject* bg = title->GetGameObject()->Find("Bg");
     ASSERT_NE(bg, nullptr);
-    auto* image = bg->GetComponent<platform::Image>();
+    // A raw image: its uv rectangle scrolls the backdrop while the battle moves.
+    auto* image = bg->GetComponent<platform::RawImage>();
     ASSERT_NE(image, nullptr);
-    ASSERT_NE(image->GetSprite(), nullptr) << "the backdrop image is shipped";
+    ASSERT_NE(image->GetTexture(), nullptr) << "the backdrop image is shipped";
     platform::FrameDriver::Step(1.0f / 60.0f);
     EXPECT_EQ(bg->GetRectTransform()->GetRect().Size(), platform::Vector2(1080, 1920));
 }

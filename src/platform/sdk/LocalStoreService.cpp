@@ -48,7 +48,7 @@ struct LocalStoreService::Shared {
     std::filesystem::path folder;
     const std::string token = RandomToken();
 
-    std::mutex mutex;  // the index and the faults
+    std::mutex mutex;  // the index, the faults and the user
     Faults faults;
 
     std::mutex serverMutex;
@@ -63,6 +63,8 @@ struct LocalStoreService::Shared {
 
     // The index's objects; throws StoreError when it cannot be read. Caller holds mutex.
     json ReadIndex() const {
+        if (user.empty())
+            throw StoreError("nobody is logged in to the store");
         std::optional<std::string> text = FileSystem::ReadFile(Index());
         if (!text)
             return json{{"next", 1}, {"objects", json::array()}};
@@ -115,12 +117,21 @@ std::string LocalStoreService::Shared::StartServer() {
         server->Get(
             R"(/([0-9a-f]{32})/([A-Za-z0-9_-]{1,64})/([0-9a-f]{64}\.blob))",
             [this](const httplib::Request& request, httplib::Response& response) {
-                if (request.matches[1] != token || request.matches[2] != user ||
-                    !IndexNames(request.matches[3])) {
+                std::filesystem::path blobFile;
+                {
+                    std::lock_guard userLock(mutex);
+                    if (request.matches[1] != token || user.empty() ||
+                        request.matches[2] != user) {
+                        response.status = 404;
+                        return;
+                    }
+                    blobFile = Blob(request.matches[3]);
+                }
+                if (!IndexNames(request.matches[3])) {
                     response.status = 404;
                     return;
                 }
-                std::optional<std::string> bytes = FileSystem::ReadFile(Blob(request.matches[3]));
+                std::optional<std::string> bytes = FileSystem::ReadFile(blobFile);
                 if (!bytes) {
                     response.status = 404;
                     return;
@@ -185,7 +196,7 @@ std::string LocalStoreService::Shared::StartServer() {
 
 LocalStoreService::LocalStoreService(std::filesystem::path folder, std::string user)
     : _shared(std::make_shared<Shared>()) {
-    if (!ValidName(user)) {
+    if (!user.empty() && !ValidName(user)) {
         Log::Warning("local store: the user name is not a plain name; \"local\" is used");
         user = "local";
     }
@@ -213,8 +224,16 @@ void LocalStoreService::SetFaults(Faults faults) {
     _shared->faults = faults;
 }
 
-const std::filesystem::path& LocalStoreService::UserFolder() const {
+std::filesystem::path LocalStoreService::UserFolder() const {
+    std::lock_guard lock(_shared->mutex);
     return _shared->folder;
+}
+
+void LocalStoreService::SignIn(const StoreUser& user) {
+    _user = user;
+    std::lock_guard lock(_shared->mutex);
+    _shared->user = ValidName(user.openId) ? user.openId : "local";
+    _shared->folder = _shared->root / _shared->user;
 }
 
 std::string LocalStoreService::Origin() {

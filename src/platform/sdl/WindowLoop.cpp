@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/assets/Settings.h"
+#include "platform/base/Browser.h"
 #include "platform/base/Log.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/sdl/EventTranslator.h"
@@ -133,6 +135,19 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
     SceneRenderer scene(window.Renderer(), fonts, measurer);
     EventTranslator input(window);
     SDL_StopTextInput();  // on by default on the desktop; on only while a field has the focus
+    // Pages open in the system's browser while the window is up: SDL hands the address over as
+    // one argument, no shell in between. Tests and scripted runs keep the browser shut.
+    Browser::SetLauncher([](const std::string& url) {
+        if (Settings::GetString("OpenUrlInBrowser", "true") == "false") {
+            Log::Info("OpenUrl: the browser is kept shut (\"OpenUrlInBrowser\" is false)");
+            return;
+        }
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Log::Warning(std::string("OpenUrl: the system browser did not start: ") + SDL_GetError());
+    });
+    struct LauncherScope {
+        ~LauncherScope() { Browser::SetLauncher(nullptr); }
+    } launcherScope;
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double pace = 1.0 / std::max(1, window.RefreshRate());

@@ -1,0 +1,35 @@
+// An analytics system for the screen tests: it keeps every event with its properties, and runs
+// a hook as each arrives (tests record the order of what a tap does).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AnalyticsProperties.h"
+#include "core/IAnalysisSystem.h"
+
+class RecordingAnalysis : public IAnalysisSystem {
+public:
+    using IAnalysisSystem::SendEvent;
+
+    struct Event {
+        std::string key;
+        AnalyticsProperties properties;
+    };
+
+    void SendEvent(const std::string& key, const AnalyticsProperties* extParam) override {
+        events.push_back({key, extParam != nullptr ? *extParam : AnalyticsProperties()});
+        if (onEvent) onEvent(key);
+    }
+
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const Event& e : events) keys.push_back(e.key);
+        return keys;
+    }
+
+    std::vector<Event> events;
+    std::function<void(const std::string&)> onEvent;
+};
