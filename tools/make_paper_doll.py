@@ -55,6 +55,8 @@ def doll_tree():
         slot("Arm_R_Staff", "R_Staff", "staff", NOTHING),
         slot("Arm_R_Bow", "R_Bow", "bow", NOTHING),
     ])
+    # Held forward and up, out past the arm that covers the grip.
+    weapons["rotation"] = [0, 0, 40]
     arm_r = bone("Arm_R", "shoulder_front", [
         weapons,
         slot("Arm_R_Skin", "R_Skin", "arm", ("Skin", "1000_arm_R")),
