@@ -5,8 +5,11 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/CfgEquip.h"
+#include "config/ConfigManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Vector3.h"
 #include "screens/battle/PaperDollFixture.h"
@@ -173,6 +176,37 @@ TEST_F(PaperDollTest, AMissingRecordIsReportedAndLeavesItsPartEmpty) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有找到配置数据: CfgEquip  904"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有找到配置数据: CfgGift  999"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every worn sprite was found";
+}
+
+TEST_F(PaperDollTest, EveryShippedPieceSkinAndHairHasItsSprite) {
+    Log::Capture log;
+    for (auto [race, skins] : {std::pair{1, 4}, {2, 2}, {3, 1}, {4, 4}}) {
+        for (int i = 0; i < skins; ++i) _doll->Stature(race * 1000 + i, "Man_Hair_0");
+    }
+    for (int i = 0; i < 15; ++i) _doll->ChangeHead(0, "Man_Hair_" + std::to_string(i));
+    for (int i = 0; i < 7; ++i) _doll->ChangeHead(0, "Woman_Hair_" + std::to_string(i));
+    int pieces = 0;
+    for (const CfgEquip* equip : ConfigManager::GetCfgGroup<CfgEquip>()) {
+        switch (equip->equipType) {
+            case 0:
+                _doll->ChangeWeapons(equip->id);
+                break;
+            case 1:
+                _doll->ChangeHead(equip->id, "Man_Hair_0");
+                break;
+            case 2:
+                _doll->ChangeClothing(equip->id);
+                break;
+            case 3:
+                _doll->ChangeBack(equip->id);
+                break;
+        }
+        ++pieces;
+    }
+    EXPECT_GT(pieces, 30);
+    for (const platform::LogLine& line : log.Lines()) {
+        if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
+    }
 }
 
 TEST_F(PaperDollTest, EachPosePlaysItsStateAndAnAttackEndsInIdle) {
