@@ -84,13 +84,7 @@ uint64_t TaskScheduler::WaitNextFrame(std::coroutine_handle<> task, uint64_t sta
 
 uint64_t TaskScheduler::WaitDelay(std::coroutine_handle<> task, uint64_t startOrder,
                                   float seconds) {
-    Wait w;
-    w.task = task;
-    w.startOrder = startOrder;
-    w.kind = WaitKind::Delay;
-    // NaN would never come due; it counts as no delay.
-    w.seconds = seconds > 0.0f ? seconds : 0.0f;
-    return AddWait(std::move(w));
+    return WaitDelay(task, startOrder, seconds, nullptr);
 }
 
 uint64_t TaskScheduler::WaitDelay(std::coroutine_handle<> task, uint64_t startOrder,
@@ -100,6 +94,7 @@ uint64_t TaskScheduler::WaitDelay(std::coroutine_handle<> task, uint64_t startOr
     w.task = task;
     w.startOrder = startOrder;
     w.kind = WaitKind::Delay;
+    // NaN would never come due; it counts as no delay.
     w.seconds = seconds > 0.0f ? seconds : 0.0f;
     w.cancellation = std::move(cancellation);
     return AddWait(std::move(w));
