@@ -11,8 +11,11 @@
 #include "config/ConfigReset.h"
 #include "core/AssetSystem.h"
 #include "core/Global.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Paths.h"
 #include "platform/packages/AssetPackages.h"
 #include "platform/packages/HostPlayModeParameters.h"
+#include "platform/packages/PackageManifest.h"
 #include "platform/scene/NodeTemplate.h"
 #include "platform/ui/Image.h"
 #include "screens/battle/UIRoleDressUp.h"
@@ -35,8 +38,7 @@ protected:
         _assets = std::make_unique<TempAssets>();
         for (const char* file :
              {"Prefab/UI/Role/Role_Root.json", "UI/DressUp/Role.controller.json",
-              "UI/Common/Nothing.png", "GameRes/PackageManifest.json",
-              "GameRes/UI/Common/Nothing.png", "Atlas/Skin.atlas.json", "Atlas/Skin.png",
+              "UI/Common/Nothing.png", "GameRes/UI/Common/Nothing.png", "Atlas/Skin.atlas.json", "Atlas/Skin.png",
               "Atlas/Hair.atlas.json", "Atlas/Hair.png", "Atlas/Weapons.atlas.json",
               "Atlas/Weapons.png", "Atlas/Helmet.atlas.json", "Atlas/Helmet.png",
               "Atlas/Armor.atlas.json", "Atlas/Armor.png", "Atlas/Back.atlas.json",
@@ -51,6 +53,18 @@ protected:
         Append("TextAsset/Config/CfgEquip.txt",
                Equip(kOddWeapon, 7, 0) + Equip(kClothingWithoutShoulders, 0, 2) +
                    Equip(kWeaponWithoutGift, 1, 0));
+
+        // The shipped package manifest, down to the one file copied here.
+        auto shipped = platform::FileSystem::ReadFile(platform::Paths::DefaultAssetRoot() /
+                                                      "GameRes/PackageManifest.json");
+        ASSERT_TRUE(shipped.has_value());
+        auto manifest = platform::PackageManifest::Parse(*shipped, true, nullptr);
+        ASSERT_TRUE(manifest.has_value());
+        std::erase_if(manifest->entries, [](const platform::PackageEntry& e) {
+            return e.location != UIRoleDressUp::kNothingSprite;
+        });
+        ASSERT_EQ(manifest->entries.size(), 1u);
+        _assets->Write("GameRes/PackageManifest.json", manifest->ToJson());
 
         ASSERT_TRUE(
             platform::AssetPackages::InitializeAsync(platform::HostPlayModeParameters{})
