@@ -19,7 +19,8 @@ public:
     CancellationSource() : _state(std::make_shared<detail::CancellationState>()) {}
 
     bool Cancel() {
-        if (_state->cancelled) return false;
+        if (_state->cancelled)
+            return false;
         _state->cancelled = true;
         return true;
     }

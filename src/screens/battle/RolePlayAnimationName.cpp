@@ -5,9 +5,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> kNames = {"Idle",        "Run",       "AttackNone",
-                                               "AttackSword", "AttackBow", "AttackMagic",
-                                               "AttackAxe",   "Death"};
+constexpr std::array<const char*, 8> kNames = {
+    "Idle", "Run", "AttackNone", "AttackSword", "AttackBow", "AttackMagic", "AttackAxe", "Death"};
 
 }  // namespace
 

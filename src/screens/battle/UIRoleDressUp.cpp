@@ -38,7 +38,8 @@ void UIRoleDressUp::Stature(int32_t skinIn, const std::string& hair) {
     // Skins take their size from the sprite but keep the slot's pivot: every skin part of the
     // atlas is drawn on its slot's canvas, about the same joint.
     auto wearSkin = [](UIImageComp* icon, const std::string& name) {
-        if (icon != nullptr) icon->SetAtlasSprite(AtlasType::Skin, name, true);
+        if (icon != nullptr)
+            icon->SetAtlasSprite(AtlasType::Skin, name, true);
     };
     wearSkin(_rightArmSkin, skin + "_arm_R");
     wearSkin(_leftArmSkin, skin + "_arm_L");
@@ -73,7 +74,8 @@ void UIRoleDressUp::ChangeClothing(int32_t id) {
         return;
     }
     WearEquip(_armor, AtlasType::Armor, gift->iconPath);
-    if (gift->spinePath.empty()) return;
+    if (gift->spinePath.empty())
+        return;
     const std::string shoulder = gift->iconPath.empty() ? std::string() : gift->spinePath;
     WearEquip(_leftShoulder, AtlasType::Armor, shoulder);
     WearEquip(_rightShoulder, AtlasType::Armor, shoulder);
@@ -81,9 +83,11 @@ void UIRoleDressUp::ChangeClothing(int32_t id) {
 
 void UIRoleDressUp::ChangeWeapons(int32_t id) {
     CloseWeapons();
-    if (id <= 0) return;
+    if (id <= 0)
+        return;
     const CfgEquip* equip = ConfigManager::GetCfg<CfgEquip>(id, true);
-    if (equip == nullptr) return;
+    if (equip == nullptr)
+        return;
     UIImageComp* slot = nullptr;
     switch (equip->weaponsType) {
         case 1:
@@ -102,7 +106,8 @@ void UIRoleDressUp::ChangeWeapons(int32_t id) {
             return;
     }
     const CfgGift* gift = ConfigManager::GetCfg<CfgGift>(id, true);
-    if (gift == nullptr) return;
+    if (gift == nullptr)
+        return;
     WearEquip(slot, AtlasType::Weapons, gift->iconPath);
 }
 
@@ -117,7 +122,8 @@ void UIRoleDressUp::ChangeBack(int32_t id) {
 
 void UIRoleDressUp::SetRotate(bool isRotate) {
     platform::Transform* t = GetTransform();
-    if (t == nullptr) return;
+    if (t == nullptr)
+        return;
     const float y = isRotate ? 180.0f : 0.0f;
     t->SetLocalRotation(platform::Quaternion::Euler({0.0f, y, 0.0f}));
 }
@@ -140,14 +146,18 @@ void UIRoleDressUp::PlayAnim(int32_t playIndex) {
     animator->Play(playIndex);
 }
 
-void UIRoleDressUp::SetPosition(platform::Vector2 position) { SetPosition(position.x, position.y); }
+void UIRoleDressUp::SetPosition(platform::Vector2 position) {
+    SetPosition(position.x, position.y);
+}
 
 void UIRoleDressUp::SetPosition(float x, float y) {
-    if (platform::Transform* t = GetTransform()) t->SetLocalPosition({x, y, 0.0f});
+    if (platform::Transform* t = GetTransform())
+        t->SetLocalPosition({x, y, 0.0f});
 }
 
 void UIRoleDressUp::SetSpeed(float speed) {
-    if (platform::Animator* animator = _animator.Get()) animator->SetSpeed(speed);
+    if (platform::Animator* animator = _animator.Get())
+        animator->SetSpeed(speed);
 }
 
 platform::Transform* UIRoleDressUp::GetTransform() const {
@@ -163,12 +173,14 @@ void UIRoleDressUp::CloseWeapons() {
 }
 
 void UIRoleDressUp::WearEquip(UIImageComp* icon, AtlasType atlasType, const std::string& path) {
-    if (icon == nullptr) return;
+    if (icon == nullptr)
+        return;
     icon->SetAtlasSprite(atlasType, path, true);
     icon->SetPivot();
 }
 
 void UIRoleDressUp::ClearEquip(UIImageComp* icon) {
-    if (icon == nullptr) return;
+    if (icon == nullptr)
+        return;
     icon->SetSprite(kNothingSprite);
 }

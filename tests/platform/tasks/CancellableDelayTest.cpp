@@ -39,8 +39,7 @@ protected:
 
 // A pending hit as the figures wait for it: the outcome lands in `outcome`, the frame it
 // resumed in in `frame`.
-Task<> Hit(float seconds, CancellationToken token, std::optional<bool>& outcome,
-           int64_t& frame) {
+Task<> Hit(float seconds, CancellationToken token, std::optional<bool>& outcome, int64_t& frame) {
     outcome = co_await platform::Delay(seconds, token);
     frame = Time::FrameCount();
 }
@@ -54,10 +53,12 @@ public:
 
 protected:
     void Update() override {
-        if (Time::FrameCount() == atFrame) source->Cancel();
+        if (Time::FrameCount() == atFrame)
+            source->Cancel();
     }
     void LateUpdate() override {
-        if (trace) trace->push_back("late " + std::to_string(Time::FrameCount()));
+        if (trace)
+            trace->push_back("late " + std::to_string(Time::FrameCount()));
     }
 };
 

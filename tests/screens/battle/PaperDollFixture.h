@@ -38,11 +38,11 @@ protected:
         _assets = std::make_unique<TempAssets>();
         for (const char* file :
              {"Prefab/UI/Role/Role_Root.json", "UI/DressUp/Role.controller.json",
-              "UI/Common/Nothing.png", "GameRes/UI/Common/Nothing.png", "Atlas/Skin.atlas.json", "Atlas/Skin.png",
-              "Atlas/Hair.atlas.json", "Atlas/Hair.png", "Atlas/Weapons.atlas.json",
-              "Atlas/Weapons.png", "Atlas/Helmet.atlas.json", "Atlas/Helmet.png",
-              "Atlas/Armor.atlas.json", "Atlas/Armor.png", "Atlas/Back.atlas.json",
-              "Atlas/Back.png", "TextAsset/Config/CfgGift.txt",
+              "UI/Common/Nothing.png", "GameRes/UI/Common/Nothing.png", "Atlas/Skin.atlas.json",
+              "Atlas/Skin.png", "Atlas/Hair.atlas.json", "Atlas/Hair.png",
+              "Atlas/Weapons.atlas.json", "Atlas/Weapons.png", "Atlas/Helmet.atlas.json",
+              "Atlas/Helmet.png", "Atlas/Armor.atlas.json", "Atlas/Armor.png",
+              "Atlas/Back.atlas.json", "Atlas/Back.png", "TextAsset/Config/CfgGift.txt",
               "TextAsset/Config/CfgEquip.txt"}) {
             _assets->Copy(file);
         }
@@ -50,9 +50,9 @@ protected:
                Gift(kOddWeapon, "Weapon_101", "") +
                    Gift(kClothingWithoutShoulders, "Armor_115", "") +
                    Gift(kGiftWithoutWeapon, "Weapon_108", ""));
-        Append("TextAsset/Config/CfgEquip.txt",
-               Equip(kOddWeapon, 7, 0) + Equip(kClothingWithoutShoulders, 0, 2) +
-                   Equip(kWeaponWithoutGift, 1, 0));
+        Append("TextAsset/Config/CfgEquip.txt", Equip(kOddWeapon, 7, 0) +
+                                                    Equip(kClothingWithoutShoulders, 0, 2) +
+                                                    Equip(kWeaponWithoutGift, 1, 0));
 
         // The shipped package manifest, down to the one file copied here.
         auto shipped = platform::FileSystem::ReadFile(platform::Paths::DefaultAssetRoot() /
@@ -66,9 +66,8 @@ protected:
         ASSERT_EQ(manifest->entries.size(), 1u);
         _assets->Write("GameRes/PackageManifest.json", manifest->ToJson());
 
-        ASSERT_TRUE(
-            platform::AssetPackages::InitializeAsync(platform::HostPlayModeParameters{})
-                .IsCompleted());
+        ASSERT_TRUE(platform::AssetPackages::InitializeAsync(platform::HostPlayModeParameters{})
+                        .IsCompleted());
         Global::AssetSys = &_assetSystem;
 
         _canvas = MakeCanvas();
@@ -94,8 +93,10 @@ protected:
     // The sprite a slot shows: its name, "" for the empty-slot sprite.
     std::string Shown(const std::string& path) const {
         platform::Image* image = ImageAt(path);
-        if (image == nullptr) return "<no slot>";
-        if (!image->GetSprite()) return "<no sprite>";
+        if (image == nullptr)
+            return "<no slot>";
+        if (!image->GetSprite())
+            return "<no sprite>";
         const std::string& name = image->GetSprite()->Name();
         return name == "Nothing" ? "" : name;
     }
@@ -122,7 +123,8 @@ private:
     void Append(const std::string& relative, const std::string& lines) const {
         std::ifstream in(_assets->Dir() / relative, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!text.empty() && text.back() != '\n') text += '\n';
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
         _assets->Write(relative, text + lines);
     }
 };

@@ -41,7 +41,8 @@ protected:
         auto bytes = platform::FileSystem::ReadFile(sprite.GetTexture()->File());
         auto png = platform::PngDecoder::DecodeRgba(bytes.value_or(""));
         Probe probe{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), {}};
-        if (!png) return probe;
+        if (!png)
+            return probe;
         const int tx = static_cast<int>(r.x + u * r.width);
         const int row = png->height - 1 - static_cast<int>(r.y + v * r.height);
         const uint8_t* px = &png->rgba[(static_cast<size_t>(row) * png->width + tx) * 4];
@@ -87,7 +88,8 @@ TEST_F(PaperDollScreenshotTest, ADressedDollShowsItsSkinAndWeaponColours) {
                 << "): drawn " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b)
                 << " sprite " << int(p.expected.r) << "," << int(p.expected.g) << ","
                 << int(p.expected.b);
-            if (!Near(drawn, p.expected)) frame.SavePng(::testing::TempDir() + "paper-doll.png");
+            if (!Near(drawn, p.expected))
+                frame.SavePng(::testing::TempDir() + "paper-doll.png");
         }
         // Turned round, the weapon is held on the other side of the doll's middle.
         const Probe weapon = At(c.slot, c.u, c.v);

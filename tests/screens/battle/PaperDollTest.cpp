@@ -84,13 +84,10 @@ TEST_F(PaperDollTest, AFigureHoldsOneWeaponAtMostInTheSlotOfItsType) {
     // In this order each step follows a different weapon, so a slot that is not emptied first
     // shows up as a second weapon.
     const Case cases[] = {
-        {101, {"Weapon_101", "", "", ""}},
-        {102, {"", "Weapon_102", "", ""}},
-        {104, {"", "", "Weapon_104", ""}},
-        {103, {"", "", "", "Weapon_103"}},
+        {101, {"Weapon_101", "", "", ""}}, {102, {"", "Weapon_102", "", ""}},
+        {104, {"", "", "Weapon_104", ""}}, {103, {"", "", "", "Weapon_103"}},
         {kOddWeapon, {"", "", "", ""}},  // weapon type 7: no slot
-        {108, {"Weapon_108", "", "", ""}},
-        {0, {"", "", "", ""}},
+        {108, {"Weapon_108", "", "", ""}}, {0, {"", "", "", ""}},
     };
     for (const Case& c : cases) {
         _doll->ChangeWeapons(c.id);
@@ -131,7 +128,8 @@ TEST_F(PaperDollTest, ACapeIsWornOrTakenOff) {
 
 TEST_F(PaperDollTest, SleevesAndTrouserLegsKeepTheTemplatesSprites) {
     std::vector<const platform::Sprite*> before;
-    for (const std::string& path : kCloth) before.push_back(ImageAt(path)->GetSprite().get());
+    for (const std::string& path : kCloth)
+        before.push_back(ImageAt(path)->GetSprite().get());
     EXPECT_EQ(Shown(kCloth[0]), "Base_Sleeve");
     EXPECT_EQ(Shown(kCloth[2]), "Base_Trouser");
 
@@ -181,10 +179,13 @@ TEST_F(PaperDollTest, AMissingRecordIsReportedAndLeavesItsPartEmpty) {
 TEST_F(PaperDollTest, EveryShippedPieceSkinAndHairHasItsSprite) {
     Log::Capture log;
     for (auto [race, skins] : {std::pair{1, 4}, {2, 2}, {3, 1}, {4, 4}}) {
-        for (int i = 0; i < skins; ++i) _doll->Stature(race * 1000 + i, "Man_Hair_0");
+        for (int i = 0; i < skins; ++i)
+            _doll->Stature(race * 1000 + i, "Man_Hair_0");
     }
-    for (int i = 0; i < 15; ++i) _doll->ChangeHead(0, "Man_Hair_" + std::to_string(i));
-    for (int i = 0; i < 7; ++i) _doll->ChangeHead(0, "Woman_Hair_" + std::to_string(i));
+    for (int i = 0; i < 15; ++i)
+        _doll->ChangeHead(0, "Man_Hair_" + std::to_string(i));
+    for (int i = 0; i < 7; ++i)
+        _doll->ChangeHead(0, "Woman_Hair_" + std::to_string(i));
     int pieces = 0;
     for (const CfgEquip* equip : ConfigManager::GetCfgGroup<CfgEquip>()) {
         switch (equip->equipType) {
@@ -205,7 +206,8 @@ TEST_F(PaperDollTest, EveryShippedPieceSkinAndHairHasItsSprite) {
     }
     EXPECT_GT(pieces, 30);
     for (const platform::LogLine& line : log.Lines()) {
-        if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
+        if (line.level == LogLevel::Error)
+            ADD_FAILURE() << line.text;
     }
 }
 
