@@ -28,6 +28,13 @@ palette; no text is ever drawn into an image.
     GameRes/UI/Card/*
                      one icon per card-table row (by its icon_path), in the asset packages: a
                      symbol of what the card does on a disc ringed in its rarity's colour.
+    Atlas/*          the paper doll's sprite atlases (Skin, Hair, Weapons, Helmet, Armor, Back):
+                     five body parts per skin, every hair style, and one sprite per name that the
+                     equipment records (TextAsset/Config/CfgGift, CfgEquip) give their pieces, all
+                     drawn on the doll's body plan (DOLL_LAYERS), with their joints as pivots.
+    UI/Common/Nothing and GameRes/UI/Common/Nothing
+                     a fully transparent sprite: the look of an empty doll slot, built in for the
+                     templates and packaged for the code that loads it by path.
 """
 
 import json
@@ -646,6 +653,371 @@ def front_end_art():
     write_png("UI/BeginnersTutorial/DialogueBg", *dialogue_bg())
     write_png_rgba("GameRes/UI/Skill/LockGene", *lock_gene())
 
+# ---------------------------------------------------------------------------------------------
+# The paper doll. Every part is drawn on the canvas of its layer, y up from the canvas's
+# lower-left corner, with the joint it hangs from as its pivot; the doll's template places the
+# joints (tools/make_paper_doll.py reads DOLL_LAYERS and DOLL_JOINTS from here). The doll faces
+# left: the boss stands on the right as drawn and the hero is turned about the vertical axis.
+
+DOLL_LAYERS = {
+    # layer: (width, height, pivot x, pivot y)
+    "head": (64, 64, 32, 6),      # the neck
+    "body": (48, 60, 24, 4),      # the hips
+    "arm": (28, 56, 14, 48),      # the shoulder
+    "leg": (24, 48, 12, 44),      # the hip joint
+    "back": (52, 72, 26, 68),     # the nape, where the cape hangs
+    "sword": (20, 84, 10, 14),    # each weapon's grip
+    "axe": (44, 80, 30, 12),
+    "staff": (20, 120, 10, 44),
+    "bow": (36, 92, 22, 46),
+}
+
+# Where each joint sits, in the doll's own units (the feet stand on y 0).
+DOLL_JOINTS = {
+    "hip_front": (-6, 44),
+    "hip_back": (6, 44),
+    "body": (0, 44),
+    "neck": (0, 56),          # from the body's joint
+    "shoulder_front": (-4, 96),
+    "shoulder_back": (8, 52),  # from the body's joint
+    "nape": (6, 98),
+    "hand": (0, -40),          # from the shoulder
+}
+
+# Skins by race: (fill, shade). The counts per race are the role rules' (race 1: 4, race 2: 2,
+# race 3: 1, race 4: 4); the id is the race, "00" and the index.
+SKINS = {
+    1000: ((247, 206, 170), (214, 160, 122)),
+    1001: ((232, 180, 140), (196, 136, 98)),
+    1002: ((198, 140, 100), (158, 104, 70)),
+    1003: ((150, 100, 70), (112, 70, 46)),
+    2000: ((238, 230, 196), (196, 190, 150)),
+    2001: ((206, 228, 184), (160, 190, 140)),
+    3000: ((150, 160, 196), (108, 116, 156)),
+    4000: ((124, 172, 92), (88, 130, 62)),
+    4001: ((100, 142, 70), (70, 104, 48)),
+    4002: ((146, 152, 82), (108, 112, 56)),
+    4003: ((92, 124, 104), (64, 90, 74)),
+}
+HAIR_COLOURS = [(44, 34, 30), (112, 70, 40), (222, 182, 92), (172, 72, 42), (222, 222, 228)]
+MAN_HAIR_COUNT = 15
+WOMAN_HAIR_COUNT = 7
+# Equipment by rarity: (main, shade, accent).
+RARITY_METAL = [
+    ((196, 200, 208), (120, 126, 138), (150, 112, 70)),
+    ((90, 150, 230), (46, 90, 170), (210, 220, 240)),
+    ((178, 92, 230), (112, 48, 160), (240, 210, 120)),
+    ((236, 84, 60), (160, 40, 30), (250, 210, 80)),
+]
+CLOTH_SLEEVE = ((198, 172, 132), (150, 124, 90))
+CLOTH_TROUSER = ((98, 76, 56), (68, 52, 38))
+OUTLINE = (40, 30, 36)
+
+
+class Layer:
+    """A transparent RGBA canvas, y up, painted with shapes sampled four times per pixel."""
+
+    def __init__(self, kind):
+        self.width, self.height, self.px, self.py = DOLL_LAYERS[kind]
+        self.pixels = [[(0, 0, 0, 0)] * self.width for _ in range(self.height)]
+
+    def paint(self, inside, colour, shade=None, outline=True):
+        """Fills where inside(x, y) holds: a vertical gradient from colour (top) to shade, with a
+        one-pixel dark rim along the shape's edge."""
+        shade = shade or colour
+        for y in range(self.height):
+            fill = lerp(shade, colour, y / max(1, self.height - 1))
+            for x in range(self.width):
+                cover = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75)
+                            for dy in (0.25, 0.75)) / 4
+                if cover == 0:
+                    continue
+                edge = outline and not all(inside(x + 0.5 + ox, y + 0.5 + oy)
+                                           for ox, oy in ((1.2, 0), (-1.2, 0), (0, 1.2), (0, -1.2)))
+                c = lerp(fill, OUTLINE, 0.6) if edge else fill
+                self.over(x, y, c, cover)
+
+    def over(self, x, y, colour, alpha):
+        r, g, b, a = self.pixels[y][x]
+        a0 = a / 255.0
+        out = alpha + a0 * (1 - alpha)
+        if out <= 0:
+            return
+        mix = tuple(int(round((colour[i] * alpha + (r, g, b)[i] * a0 * (1 - alpha)) / out))
+                    for i in range(3))
+        self.pixels[y][x] = mix + (int(round(255 * out)),)
+
+    def rows(self):
+        """Rows top to bottom, as PNGs store them."""
+        return list(reversed(self.pixels))
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def box(x0, y0, x1, y1, radius=0.0):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + radius), x1 - radius)
+        cy = min(max(y, y0 + radius), y1 - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius + 1e-9
+    return inside
+
+
+def capsule(x, y0, y1, radius):
+    return box(x - radius, y0, x + radius, y1, radius)
+
+
+def polygon(points):
+    def inside(px, py):
+        hit = False
+        for i in range(len(points)):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % len(points)]
+            if (y1 > py) != (y2 > py) and px < x1 + (py - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    return inside
+
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def minus(shape, cut):
+    return lambda x, y: shape(x, y) and not cut(x, y)
+
+
+def darker(colour, f=0.7):
+    return tuple(int(c * f) for c in colour)
+
+
+# The head is a circle about (30, 30) of radius 21 on its 64 x 64 canvas, the face to the left.
+HEAD = ellipse(30, 30, 21, 22)
+
+
+def skin_parts(skin_id, fill, shade):
+    race = skin_id // 1000
+    head = Layer("head")
+    head.paint(capsule(32, 2, 14, 6), fill, shade)  # the neck
+    if race == 2:  # elves have a long, pointed ear at the back of the head
+        head.paint(polygon([(40, 30), (58, 44), (44, 38)]), fill, shade)
+    head.paint(HEAD, fill, shade)
+    head.paint(ellipse(38, 28, 4, 5), shade, shade)  # the ear
+    head.paint(ellipse(17, 32, 2.2, 2.6), OUTLINE, OUTLINE, outline=False)  # the eye
+    head.paint(box(11, 21, 17, 22.5), darker(shade), outline=False)  # the mouth
+    if race == 4:  # orcs show a tusk
+        head.paint(polygon([(13, 19), (16, 19), (14, 26)]), (246, 240, 220), outline=False)
+
+    body = Layer("body")
+    body.paint(box(10, 0, 38, 58, 8), fill, shade)
+
+    arms = []
+    for f in (1.0, 0.9):  # the arm at the back is a little darker
+        arm = Layer("arm")
+        arm.paint(capsule(14, 10, 52, 6), darker(fill, f), darker(shade, f))
+        arm.paint(ellipse(14, 8, 6.5, 6.5), darker(fill, f), darker(shade, f))  # the hand
+        arms.append(arm)
+
+    foot = Layer("leg")
+    foot.paint(capsule(12, 8, 46, 6), fill, shade)
+    foot.paint(box(1, 0, 17, 8, 3.5), (70, 52, 40), (50, 36, 28))  # the shoe
+    return {
+        f"{skin_id}_head": head,
+        f"{skin_id}_body": body,
+        f"{skin_id}_arm_R": arms[0],
+        f"{skin_id}_arm_L": arms[1],
+        f"{skin_id}_foot": foot,
+    }
+
+
+def hair(style, colour, long_hair):
+    """One of five cuts by style, in one of the hair colours; women's styles grow to the nape."""
+    layer = Layer("head")
+    cap = minus(ellipse(31, 33, 24, 24), union(box(0, 0, 64, 30), box(0, 0, 22, 40)))
+    shapes = [cap, box(34, 22, 53, 44, 6)]  # the crown and the back of the head
+    cut = style % 5
+    if cut == 1:  # spikes
+        shapes += [polygon([(14 + 8 * i, 50), (18 + 8 * i, 62), (22 + 8 * i, 50)])
+                   for i in range(4)]
+    elif cut == 2:  # a fringe over the brow
+        shapes.append(polygon([(8, 42), (20, 58), (30, 48), (22, 36)]))
+    elif cut == 3:  # a top knot
+        shapes.append(ellipse(36, 58, 7, 6))
+    elif cut == 4:  # swept back
+        shapes.append(polygon([(20, 54), (58, 50), (60, 34), (48, 44)]))
+    if long_hair:
+        shapes.append(box(36, 2, 54, 40, 7))
+    layer.paint(union(*shapes), colour, darker(colour, 0.72))
+    return layer
+
+
+def helmet(gift_id, metal):
+    main, shade, accent = metal
+    layer = Layer("head")
+    dome = minus(ellipse(31, 34, 25, 24), box(0, 0, 64, 31))
+    layer.paint(dome, main, shade)
+    layer.paint(box(4, 28, 58, 34, 2), accent, darker(accent))  # the brim
+    kind = gift_id % 4
+    if kind == 1:  # a crest
+        layer.paint(polygon([(26, 56), (36, 63), (50, 50), (38, 54)]), accent, darker(accent))
+    elif kind == 2:  # horns
+        layer.paint(polygon([(12, 46), (2, 62), (18, 52)]), (236, 228, 206), (180, 170, 150))
+        layer.paint(polygon([(50, 46), (62, 62), (44, 52)]), (236, 228, 206), (180, 170, 150))
+    elif kind == 3:  # a gem on the brow
+        layer.paint(ellipse(16, 40, 4, 4), accent, darker(accent))
+    return layer
+
+
+def armour(gift_id, metal):
+    main, shade, accent = metal
+    plate = Layer("body")
+    plate.paint(box(8, 2, 40, 58, 9), main, shade)
+    plate.paint(box(8, 8, 40, 13), accent, darker(accent))  # the belt
+    if gift_id % 2:
+        plate.paint(polygon([(24, 20), (30, 34), (24, 48), (18, 34)]), accent, darker(accent))
+    shoulder = Layer("arm")
+    shoulder.paint(ellipse(14, 46, 13, 9), main, shade)
+    shoulder.paint(box(3, 40, 25, 42), accent, outline=False)
+    return plate, shoulder
+
+
+def cape(gift_id, metal):
+    main, shade, accent = metal
+    layer = Layer("back")
+    layer.paint(polygon([(14, 70), (38, 70), (50, 2), (2, 2)]), main, shade)
+    layer.paint(box(12, 64, 40, 70, 3), accent, darker(accent))  # the clasp band
+    if gift_id % 2:
+        layer.paint(box(2, 2, 50, 8), accent, darker(accent), outline=False)
+    return layer
+
+
+def weapon(kind, metal):
+    main, shade, accent = metal
+    wood = ((150, 104, 60), (104, 70, 40))
+    layer = Layer(kind)
+    if kind == "sword":
+        layer.paint(polygon([(6, 20), (14, 20), (14, 74), (10, 83), (6, 74)]), main, shade)
+        layer.paint(box(1, 16, 19, 21, 2), accent, darker(accent))  # the guard
+        layer.paint(capsule(10, 4, 16, 3), *wood)
+        layer.paint(ellipse(10, 3, 3.5, 3), accent, darker(accent))
+    elif kind == "axe":
+        layer.paint(capsule(30, 0, 74, 3.5), *wood)
+        layer.paint(polygon([(28, 50), (28, 74), (10, 78), (2, 62), (10, 46)]), main, shade)
+        layer.paint(box(27, 48, 35, 76, 2), accent, darker(accent))
+    elif kind == "staff":
+        layer.paint(capsule(10, 0, 104, 3.5), *wood)
+        layer.paint(ellipse(10, 110, 8.5, 8.5), main, shade)
+        layer.paint(ellipse(8, 112, 3, 3), accent, outline=False)
+    elif kind == "bow":
+        arc = lambda x, y: 30 <= math.hypot((x - 40) * 1.0, (y - 46) * 0.7) <= 35 and x < 30
+        layer.paint(arc, main, shade)
+        layer.paint(box(27.5, 8, 29, 84), (232, 226, 210), outline=False)  # the string
+        layer.paint(capsule(22, 36, 56, 3.5), *wood)  # the grip
+    return layer
+
+
+WEAPON_KINDS = {1: "sword", 2: "bow", 3: "staff", 4: "axe"}
+
+
+def read_config(name):
+    """A line-per-record table of TextAsset/Config: id -> record."""
+    records = {}
+    with open(os.path.join(ROOT, "TextAsset", "Config", name + ".txt"), encoding="utf-8") as f:
+        for line in f:
+            if "=" in line:
+                key, text = line.split("=", 1)
+                records[int(key)] = json.loads(text)
+    return records
+
+
+def pack_atlas(name, sprites):
+    """Packs named layers into one texture (shelves by height, 2 px apart) and writes
+    Atlas/<name>.png and Atlas/<name>.atlas.json; rectangles count from the lower-left."""
+    width = 512
+    order = sorted(sprites, key=lambda n: (-sprites[n].height, n))
+    places, x, y, shelf = {}, 2, 2, 0
+    for n in order:
+        layer = sprites[n]
+        if x + layer.width + 2 > width:
+            x, y, shelf = 2, y + shelf + 2, 0
+        places[n] = (x, y)
+        x += layer.width + 2
+        shelf = max(shelf, layer.height)
+    height = 1
+    while height < y + shelf + 2:
+        height *= 2
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    entries = []
+    for n in sorted(sprites):
+        layer, (x0, y0) = sprites[n], places[n]
+        for row, line in enumerate(layer.rows()):
+            pixels[y0 + row][x0:x0 + layer.width] = line
+        entries.append({"name": n,
+                        "rect": [x0, height - y0 - layer.height, layer.width, layer.height],
+                        "pivot": [round(layer.px / layer.width, 6),
+                                  round(layer.py / layer.height, 6)]})
+    write_png_rgba("Atlas/" + name, width, height, pixels)
+    path = os.path.join(ROOT, "Atlas", name + ".atlas.json")
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump({"texture": "Atlas/" + name, "sprites": entries}, out, indent=1)
+        out.write("\n")
+
+
+def paper_doll_art():
+    gifts = read_config("CfgGift")
+    equips = read_config("CfgEquip")
+
+    skin = {}
+    for skin_id, (fill, shade) in SKINS.items():
+        skin.update(skin_parts(skin_id, fill, shade))
+    pack_atlas("Skin", skin)
+
+    hairs = {}
+    for i in range(MAN_HAIR_COUNT):
+        hairs[f"Man_Hair_{i}"] = hair(i, HAIR_COLOURS[(i // 5 * 2 + i % 2) % 5], False)
+    for i in range(WOMAN_HAIR_COUNT):
+        hairs[f"Woman_Hair_{i}"] = hair(i, HAIR_COLOURS[(i + 1) % 5], True)
+    pack_atlas("Hair", hairs)
+
+    # Each piece is drawn by its part (CfgEquip.equipType: 0 weapon, 1 head, 2 clothing, 3 back).
+    weapons, helmets, armours, backs = {}, {}, {}, {}
+    for gift_id, gift in sorted(gifts.items()):
+        equip = equips.get(gift_id)
+        if gift.get("listType") != 1 or equip is None or not gift.get("iconPath"):
+            continue
+        metal = RARITY_METAL[min(max(gift.get("rarity", 0), 0), 3)]
+        part = equip.get("equipType")
+        if part == 0 and equip.get("weaponsType") in WEAPON_KINDS:
+            weapons[gift["iconPath"]] = weapon(WEAPON_KINDS[equip["weaponsType"]], metal)
+        elif part == 1:
+            helmets[gift["iconPath"]] = helmet(gift_id, metal)
+        elif part == 2:
+            plate, shoulder = armour(gift_id, metal)
+            armours[gift["iconPath"]] = plate
+            if gift.get("spinePath"):
+                armours[gift["spinePath"]] = shoulder
+        elif part == 3:
+            backs[gift["iconPath"]] = cape(gift_id, metal)
+
+    # The template's sleeves and trouser legs, which no equipment changes.
+    sleeve = Layer("arm")
+    sleeve.paint(box(6, 28, 22, 53, 5), *CLOTH_SLEEVE)
+    trouser = Layer("leg")
+    trouser.paint(box(4, 14, 20, 47, 4), *CLOTH_TROUSER)
+    armours["Base_Sleeve"] = sleeve
+    armours["Base_Trouser"] = trouser
+
+    pack_atlas("Weapons", weapons)
+    pack_atlas("Helmet", helmets)
+    pack_atlas("Armor", armours)
+    pack_atlas("Back", backs)
+
+    nothing = [[(0, 0, 0, 0)] * 4 for _ in range(4)]
+    write_png_rgba("UI/Common/Nothing", 4, 4, nothing)
+    write_png_rgba("GameRes/UI/Common/Nothing", 4, 4, nothing)
+
 
 def main():
     write_png("UI/Main/MainBg", *main_bg())
@@ -653,6 +1025,7 @@ def main():
     card_icons()
     front_end_art()
     companion_atlas()
+    paper_doll_art()
 
 
 if __name__ == "__main__":

@@ -284,10 +284,10 @@ TEST_F(WidgetWrapperTest, SpritesComeByIconPathAndAMissKeepsTheOldOne) {
     EXPECT_EQ(icon->path, "gem");
     EXPECT_EQ(go->GetRectTransform()->SizeDelta(), Vector2(64, 32)) << "sized to the old sprite";
 
-    // A missing atlas ends as a missing sprite.
+    // A missing atlas ends as a missing sprite (no trousers atlas is shipped).
     log.Clear();
-    icon->SetAtlasSprite(AtlasType::Armor, "1001_body", false);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "图集找不到 图集名称：Armor"));
+    icon->SetAtlasSprite(AtlasType::Pant, "1001_body", false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "图集找不到 图集名称：Pant"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "找不到资源"));
     EXPECT_EQ(image->GetSprite(), gold);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/Time.h"
+#include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Operation.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ struct Wait {
     float seconds = 0.0f;
     float elapsed = 0.0f;
     std::shared_ptr<const detail::OperationStateBase> operation;
+    std::shared_ptr<const detail::CancellationState> cancellation;  // delays that may end early
     bool done = false;  // resumed or cancelled; swept when no walk runs
 };
 
@@ -82,12 +84,19 @@ uint64_t TaskScheduler::WaitNextFrame(std::coroutine_handle<> task, uint64_t sta
 
 uint64_t TaskScheduler::WaitDelay(std::coroutine_handle<> task, uint64_t startOrder,
                                   float seconds) {
+    return WaitDelay(task, startOrder, seconds, nullptr);
+}
+
+uint64_t TaskScheduler::WaitDelay(std::coroutine_handle<> task, uint64_t startOrder,
+                                  float seconds,
+                                  std::shared_ptr<const detail::CancellationState> cancellation) {
     Wait w;
     w.task = task;
     w.startOrder = startOrder;
     w.kind = WaitKind::Delay;
     // NaN would never come due; it counts as no delay.
     w.seconds = seconds > 0.0f ? seconds : 0.0f;
+    w.cancellation = std::move(cancellation);
     return AddWait(std::move(w));
 }
 
@@ -140,7 +149,9 @@ void TaskScheduler::ResumeDue() {
                 due = w.frame < frame;
                 break;
             case WaitKind::Delay:
-                if (w.frame < frame) {
+                if (w.cancellation && w.cancellation->cancelled) {
+                    due = true;
+                } else if (w.frame < frame) {
                     w.elapsed += step;
                     due = w.elapsed >= w.seconds;
                 }

@@ -13,6 +13,8 @@
 // - Delay: counts the scaled frame time (Time::DeltaTime) of every later frame; due once the sum
 //   reaches its length. It follows the time scale, stands still at time scale 0, and knows
 //   nothing of the game clock's timer pause. A length of 0 or less is due on the next frame.
+//   A delay given a cancellation is also due at the first resumption point after its source is
+//   cancelled, whatever frame it began in.
 // - Operation: due at the first resumption point after its source completed (at once if it had
 //   completed before the wait began: the task then does not suspend at all).
 // - A wait whose task is destroyed first is dropped.
@@ -27,6 +29,7 @@ namespace platform {
 
 namespace detail {
 class OperationStateBase;
+struct CancellationState;
 }
 
 class TaskScheduler {
@@ -34,6 +37,8 @@ public:
     // Each returns the wait's id, for CancelWait.
     static uint64_t WaitNextFrame(std::coroutine_handle<> task, uint64_t startOrder);
     static uint64_t WaitDelay(std::coroutine_handle<> task, uint64_t startOrder, float seconds);
+    static uint64_t WaitDelay(std::coroutine_handle<> task, uint64_t startOrder, float seconds,
+                              std::shared_ptr<const detail::CancellationState> cancellation);
     static uint64_t WaitOperation(std::coroutine_handle<> task, uint64_t startOrder,
                                   std::shared_ptr<const detail::OperationStateBase> operation);
     // Drops a pending wait; an id that is no longer pending is ignored.
