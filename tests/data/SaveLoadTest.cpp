@@ -305,6 +305,9 @@ TEST_F(SaveLoadTest, DeleteAllRemovesEverythingAndRefusesWritesUntilALoad) {
     ASSERT_FALSE(Load());
     _save->Save<std::string>("marker", "A");
     _save->SaveAll(false);
+    // The writer folds a save queued behind another into one write, and only a second write
+    // leaves a backup: let the first land before the second is asked for.
+    _save->WaitForWrites();
     _save->SaveAll(false);
     Drain();
     ASSERT_EQ(CloudObjects().size(), 1u);
