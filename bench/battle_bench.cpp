@@ -102,6 +102,7 @@ public:
         _battle->Damage(source, this, source->CalcDamage(100.0f), DamageSource::Attack);
     }
     void RemoveEffect(const std::string&) override {}
+    void AddPassiveSkill(const QuarnConfig::Skill*) override {}
     void OnTriggerBattleEvent(const std::string&, const std::vector<IUnit*>&) override {}
     bool CheckCondition(const std::string&, const std::vector<IUnit*>&) override { return true; }
     float GetStatsValue(const std::string&) const override { return 0.0f; }

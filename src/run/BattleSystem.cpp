@@ -66,6 +66,9 @@ platform::StatSet* BattleSystem::KelvaroHeroStats() {
 
 std::vector<std::uint8_t> BattleSystem::SaveHeroStats(platform::StatSet& stats) {
     auto* hero = dynamic_cast<KelvaroUnit*>(Player());
+    // The passives' lifetimes left go with the stats they belong with.
+    if (hero != nullptr)
+        hero->SavePassiveSkills();
     const std::unordered_map<std::string, float> held =
         hero != nullptr && hero->CellData().Stats() == &stats
             ? hero->CellData().RuleHeldAmounts()

@@ -17,7 +17,9 @@
 
 namespace {
 
-std::int32_t CampKey(CampType camp) { return camp == CampType::Player ? 1 : 2; }
+std::int32_t CampKey(CampType camp) {
+    return camp == CampType::Player ? 1 : 2;
+}
 
 uint32_t MonsterUid(const std::string& id) {
     uint32_t uid = 0;
@@ -46,8 +48,7 @@ void BattleSystem::AddItemData(std::int32_t id, std::shared_ptr<CellData> data) 
 void BattleSystem::RefreshItemData(std::int32_t id, std::shared_ptr<CellData> data,
                                    std::int32_t index) {
     auto it = DicCellData.find(id);
-    if (it == DicCellData.end() || index < 0 ||
-        static_cast<size_t>(index) >= it->second.size()) {
+    if (it == DicCellData.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) {
         platform::Log::Error("BattleSystem: no cell " + std::to_string(index) + " of camp " +
                              std::to_string(id) + " to replace");
         return;
@@ -80,8 +81,8 @@ void BattleSystem::ResetUnits(CampType type) {
         KelvaroUnit* unit = nullptr;
         if (cell->RoleInfo) {
             const bool isHero = cell->RoleInfo->RoleType == RoleType::Player;
-            _units.push_back(
-                std::make_unique<KelvaroUnit>(_battlefield.get(), cell->Camp, isHero ? 1u : 3u, cell));
+            _units.push_back(std::make_unique<KelvaroUnit>(_battlefield.get(), cell->Camp,
+                                                           isHero ? 1u : 3u, cell));
             unit = _units.back().get();
             _battlefield->AddUnit(unit);
             cell->unit = unit;
@@ -98,6 +99,10 @@ void BattleSystem::ResetUnits(CampType type) {
                 unit->AddPassiveSkills(passives);
             }
         } else if (cell->EnemyInfo) {
+            if (Global::Cfg == nullptr) {
+                platform::Log::Error("BattleSystem: no configuration system for the monsters");
+                continue;
+            }
             const QuarnConfig::Monster& row = Global::Cfg->GetCfgMonster(cell->EnemyInfo->Id);
             _units.push_back(std::make_unique<KelvaroUnit>(_battlefield.get(), cell->Camp,
                                                            MonsterUid(row.id()), cell));

@@ -131,9 +131,9 @@ void BattleSystem::FireAttackEvent(CampType attackerCamp, IUnit* attacker,
                                    const std::vector<IUnit*>& targets) {
     if (attackerCamp == CampType::Player) {
         // No targets: the payload's own default, the attacker alone.
-        BattleEventTriggerArgs args("on_normal_attack", attacker, nullptr,
-                                    targets.empty() ? std::nullopt
-                                                    : std::optional<std::vector<IUnit*>>(targets));
+        BattleEventTriggerArgs args(
+            "on_normal_attack", attacker, nullptr,
+            targets.empty() ? std::nullopt : std::optional<std::vector<IUnit*>>(targets));
         MEventSystem::getInstance().fire("on_normal_attack", &args);
     } else if (!targets.empty()) {
         BattleEventTriggerArgs args("on_hit", targets.front(), attacker,

@@ -27,8 +27,8 @@ struct RoleField {
     bool truncate = false;
 };
 
-constexpr std::array<std::string_view, 6> kEnemyStats = {"Attack",      "HpMax",  "Hp",
-                                                          "AttackSpeed", "Shield", "AttackSpeedReal"};
+constexpr std::array<std::string_view, 6> kEnemyStats = {
+    "Attack", "HpMax", "Hp", "AttackSpeed", "Shield", "AttackSpeedReal"};
 
 // Beside kRoleStats, entry for entry.
 const std::array<RoleField, 38>& RoleFields() {
@@ -100,7 +100,9 @@ const std::array<std::string_view, 38>& CellData::RoleStatNames() {
     return names;
 }
 
-const std::array<std::string_view, 6>& CellData::EnemyStatNames() { return kEnemyStats; }
+const std::array<std::string_view, 6>& CellData::EnemyStatNames() {
+    return kEnemyStats;
+}
 
 std::shared_ptr<Role> CellData::GetRole() const {
     return Server::DataMgr::Get<Role>(Id());
@@ -110,7 +112,9 @@ std::int32_t CellData::Id() const {
     return RoleInfo && RoleInfo->RoleType == ::RoleType::Player ? 1 : 3;
 }
 
-platform::StatSet* CellData::Stats() const { return statsCog.Get(); }
+platform::StatSet* CellData::Stats() const {
+    return statsCog.Get();
+}
 
 platform::StatSet* CellData::Bound() {
     platform::StatSet* stats = statsCog.Get();
@@ -176,8 +180,9 @@ void CellData::CopyRoleToStatsCog() {
         Global::EasySave->HasKey(GameSystem::EasySaveSystem::KeyStats)) {
         if (Global::EasySave->LoadStats(*stats))
             return;
-        Log::Warning("CellData: the saved hero stats do not read; the hero is filled from its "
-                     "record");
+        Log::Warning(
+            "CellData: the saved hero stats do not read; the hero is filled from its "
+            "record");
     }
     std::shared_ptr<Role> role = GetRole();
     // The current values go last: until the maxima and their bonuses are in, they would be

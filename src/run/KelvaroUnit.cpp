@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "battle/Battlefield.h"
 #include "battle/BuffConfigData.h"
 #include "battle/BuffData.h"
-#include "battle/Battlefield.h"
 #include "battle/DamageInfo.h"
 #include "battle/SkillData.h"
 #include "config/CfgSkill.h"
@@ -115,9 +115,13 @@ std::string KelvaroUnit::Name() const {
            "  uid:" + std::to_string(_uid) + "]";
 }
 
-bool KelvaroUnit::IsAbnormal() const { return _buffGroup != nullptr && _buffGroup->IsAbnormal(); }
+bool KelvaroUnit::IsAbnormal() const {
+    return _buffGroup != nullptr && _buffGroup->IsAbnormal();
+}
 
-bool KelvaroUnit::IsDead() const { return GetProperty(PropertyId::HP) <= 0.0f; }
+bool KelvaroUnit::IsDead() const {
+    return GetProperty(PropertyId::HP) <= 0.0f;
+}
 
 int32_t KelvaroUnit::MeleeType() const {
     if (_cell->RoleInfo || !_cell->EnemyInfo)
@@ -271,7 +275,8 @@ int32_t KelvaroUnit::CalcDamage(const DamageInfo& record) {
         const auto* damaged = dynamic_cast<const KelvaroUnit*>(record.DmgUnit);
         if (_camp == CampType::Player && damaged != nullptr) {
             const ::CellData& target = *damaged->_cell;
-            if (!target.RoleInfo && target.EnemyInfo && target.EnemyInfo->RoleType == RoleType::Elite)
+            if (!target.RoleInfo && target.EnemyInfo &&
+                target.EnemyInfo->RoleType == RoleType::Elite)
                 add(role->EliteDamage);
             if (target.RoleInfo && target.RoleInfo->RoleType == RoleType::Boss)
                 add(role->BossDamage);
@@ -305,7 +310,9 @@ void KelvaroUnit::ReBloodPer(float percent) {
     ReBlood(static_cast<float>(percent * 0.01 * GetProperty(PropertyId::HP_MAX)));
 }
 
-void KelvaroUnit::ResetAttackTimer() { Log::Info("ResetAttackTimer name:" + Name() + " "); }
+void KelvaroUnit::ResetAttackTimer() {
+    Log::Info("ResetAttackTimer name:" + Name() + " ");
+}
 
 void KelvaroUnit::ResetSkillCd() {
     if (_skillGroup != nullptr)

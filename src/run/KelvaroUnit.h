@@ -39,7 +39,8 @@ class CellData;
 
 class KelvaroUnit : public IUnit {
 public:
-    KelvaroUnit(::Battlefield* battle, CampType camp, uint32_t id, std::shared_ptr<::CellData> cell);
+    KelvaroUnit(::Battlefield* battle, CampType camp, uint32_t id,
+                std::shared_ptr<::CellData> cell);
     ~KelvaroUnit() override;
     KelvaroUnit(const KelvaroUnit&) = delete;
     KelvaroUnit& operator=(const KelvaroUnit&) = delete;
@@ -116,10 +117,14 @@ public:
     const std::string& Origin() const { return _origin; }
     void SetOrigin(std::string origin) { _origin = std::move(origin); }
 
+    // Writes the hero's passive list with each entry's lifetime left now; nothing for another
+    // unit. Every change of the list saves it, and so does every save of the hero's stats, so
+    // the time since the last change counts too.
+    void SavePassiveSkills() const;
+
 private:
     // Whether this unit's passives are the hero's, which the save keeps.
     bool IsHero() const;
-    void SavePassiveSkills() const;
     void AddAmount(const QuarnConfig::SkillEffect& row);
 
     ::Battlefield* _battle;

@@ -23,7 +23,9 @@ PassiveSkillStats::PassiveSkillStats(const PassiveSkillStats& other)
         skill = Global::Cfg->GetCfgSkill(skillId);
 }
 
-float PassiveSkillStats::Now() { return BattleClock::Now(); }
+float PassiveSkillStats::Now() {
+    return BattleClock::Now();
+}
 
 bool PassiveSkillStats::IsExpired(float now) const {
     return skill != nullptr && skill->passive_lifetime() > 0 &&
