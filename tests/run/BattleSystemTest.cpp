@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/SkillGroup.h"
 #include "config/CfgBattleEventOption.h"
 #include "config/ConfigManager.h"
+#include "config/Monster.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "core/EventDispatcher.h"
@@ -276,6 +278,28 @@ TEST_F(BattleSystemTest, TheKillerIsTheMonsterBehindTheLastDamage) {
     EXPECT_EQ(battle->GetKillerMonsterId(), std::stoi(Cell(2, MonsterCells().front())->EnemyInfo->Id));
     battle->Battlefield()->Damage(Hero(), monster, 5, DamageSource::Attack);
     EXPECT_EQ(battle->GetKillerMonsterId(), 0) << "the hero's own damage names no monster";
+}
+
+TEST_F(BattleSystemTest, TheConstructorGroupsNamedMonstersByRaceAndFillsTheColourTables) {
+    for (int race = 0; race < 5; ++race) {
+        std::vector<const QuarnConfig::Monster*> expected;
+        for (const QuarnConfig::Monster* row : Global::Cfg->GetAllCfgMonster()) {
+            if (row->raceType() == race && !row->name().empty())
+                expected.push_back(row);
+        }
+        EXPECT_EQ(battle->GetEnemy(race), expected) << "race " << race;
+    }
+    EXPECT_THROW(battle->GetEnemy(9), std::out_of_range);
+
+    const platform::Color blue = battle->DicEquipRareColor.at(2);
+    EXPECT_FLOAT_EQ(blue.r, 0x43 / 255.0f);
+    EXPECT_FLOAT_EQ(blue.g, 0x77 / 255.0f);
+    EXPECT_FLOAT_EQ(blue.b, 0xB1 / 255.0f);
+    EXPECT_FLOAT_EQ(blue.a, 1.0f);
+    EXPECT_EQ(battle->DicEquipRareColor.size(), 6u);
+    EXPECT_EQ(battle->DicSkillRareTextColor[0], "<color=#DDDDDD>{0}</color>");
+    EXPECT_EQ(battle->DicSkillRareTextColor[3], "<color=#8943B1>{0}</color>");
+    EXPECT_EQ(battle->DicSkillRareTextColor[5], "<color=#B15243>{0}</color>");
 }
 
 TEST_F(BattleSystemTest, ClosingLeavesNoHookAndReopeningStartsTheCountsOver) {

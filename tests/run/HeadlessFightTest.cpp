@@ -90,4 +90,40 @@ TEST_F(HeadlessFightTest, ANewHerosFirstFightsAreWonReportedOnceAndCloseCleanly)
     }
 }
 
+TEST_F(HeadlessFightTest, ALethalHpReportKillsThroughTheCellsHealthReport) {
+    HeadlessFight fight(*battle);
+    fight.Open();
+    battle->OnStartRound();
+    int first = -1;
+    int monsters = 0;
+    for (int cell = 0; cell < 5; ++cell) {
+        if (Cell(2, cell)->unit != nullptr) {
+            ++monsters;
+            if (first < 0)
+                first = cell;
+        }
+    }
+    ASSERT_GE(first, 0);
+    battle->OnEnemyHurt(first, 1'000'000);
+    EXPECT_EQ(battle->FindUnit(CampType::Enemy, first), nullptr);
+    EXPECT_TRUE(Cell(2, first)->IsEmpty());
+    EXPECT_EQ(fight.EnemyCleared(), monsters == 1 ? 1 : 0);
+
+    if (monsters > 1) {
+        battle->OnPlayerHurt(1'000'000);
+        EXPECT_EQ(battle->Player(), nullptr);
+        EXPECT_EQ(fight.PlayerCleared(), 1);
+    }
+
+    // The boss, alone in cell 2, dies the same way.
+    fight.Close();
+    SetLevel(10, 10);
+    fight.Open();
+    battle->OnStartRound();
+    ASSERT_TRUE(Cell(2, 2)->RoleInfo);
+    battle->OnEnemyHurt(2, 1'000'000);
+    EXPECT_EQ(fight.EnemyCleared(), 1);
+    EXPECT_TRUE(battle->IsRoundWoundUp());
+}
+
 }  // namespace
