@@ -38,8 +38,7 @@ void BattleSystem::FillColourTables() {
             platform::Color(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
                             static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f);
-        DicSkillRareTextColor[rarity] =
-            std::string("<color=#") + kHex[rarity] + ">{0}</color>";
+        DicSkillRareTextColor[rarity] = std::string("<color=#") + kHex[rarity] + ">{0}</color>";
     }
 }
 

@@ -119,8 +119,7 @@ public:
                                   RoleType roleType) const;
     float GetMonsterAttackSpeed(const QuarnConfig::GenerateMonster& cfg, bool isMelee,
                                 RoleType roleType) const;
-    std::int32_t GetMonsterGold(std::int32_t gold, std::int32_t baseValue,
-                                RoleType roleType) const;
+    std::int32_t GetMonsterGold(std::int32_t gold, std::int32_t baseValue, RoleType roleType) const;
     static std::int32_t GetEnemyHp(bool isElite, float dHp, float curData);
     static std::int32_t GetEnemyAttack(bool isElite, float dAttack, float curData);
     // The chance ceil(Rank^1.8 x 0.6 / RankNum^1.8 x 100) per cent, then one monster (the elite

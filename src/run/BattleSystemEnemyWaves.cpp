@@ -23,7 +23,9 @@
 
 namespace {
 
-std::int32_t CurrentRank() { return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::Rank); }
+std::int32_t CurrentRank() {
+    return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::Rank);
+}
 
 std::int32_t CurrentRankNum() {
     return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::RankNum);
@@ -63,8 +65,8 @@ std::int32_t BattleSystem::GetMonsterAttack(const QuarnConfig::GenerateMonster& 
                           static_cast<float>(CurrentLevelRow().Attack()));
 }
 
-float BattleSystem::GetMonsterAttackSpeed(const QuarnConfig::GenerateMonster& cfg,
-                                          bool /*isMelee*/, RoleType /*roleType*/) const {
+float BattleSystem::GetMonsterAttackSpeed(const QuarnConfig::GenerateMonster& cfg, bool /*isMelee*/,
+                                          RoleType /*roleType*/) const {
     return CurrentLevelRow().AttackSpeed() * cfg.AttackSpeedMultiply();
 }
 

@@ -23,7 +23,9 @@
 
 namespace {
 
-std::shared_ptr<Server::Role> HeroRole() { return Server::DataMgr::Get<Server::Role>(1); }
+std::shared_ptr<Server::Role> HeroRole() {
+    return Server::DataMgr::Get<Server::Role>(1);
+}
 
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -147,10 +149,9 @@ bool BattleSystem::PlayerUseSkill(const QuarnConfig::Skill& skill, bool ignoreBa
     return result;
 }
 
-bool BattleSystem::PlayerUseMultiSkill(const std::vector<std::string>& skillIds,
-                                       bool ignoreBattle, const std::string& origin) {
-    if (_battlefield == nullptr || skillIds.empty() ||
-        (!_battlefield->IsStart() && !ignoreBattle))
+bool BattleSystem::PlayerUseMultiSkill(const std::vector<std::string>& skillIds, bool ignoreBattle,
+                                       const std::string& origin) {
+    if (_battlefield == nullptr || skillIds.empty() || (!_battlefield->IsStart() && !ignoreBattle))
         return false;
     for (const std::string& id : skillIds) {
         const QuarnConfig::Skill* row = Global::Cfg->GetCfgSkill(id);

@@ -61,7 +61,8 @@ void BattleSystem::RemoveItemData(CampType camp, std::int32_t index) {
         auto player = DicCellData.find(1);
         if (player != DicCellData.end()) {
             for (const std::shared_ptr<CellData>& cell : player->second) {
-                if (cell != nullptr && cell->RoleInfo && cell->RoleInfo->RoleType == RoleType::Player)
+                if (cell != nullptr && cell->RoleInfo &&
+                    cell->RoleInfo->RoleType == RoleType::Player)
                     cell->CopyStatsToRole();
             }
         }
@@ -122,14 +123,18 @@ void BattleSystem::OnEnemyHurt(std::int32_t index, std::int32_t attackHp) {
         unit->ReduceProperty(PropertyId::HP, static_cast<float>(attackHp));
 }
 
-void BattleSystem::RefreshEnemyHurt(std::int32_t number) { _enemyHurt += number; }
+void BattleSystem::RefreshEnemyHurt(std::int32_t number) {
+    _enemyHurt += number;
+}
 
 void BattleSystem::EndTiming() {
     BattleInterface::RefreshBossTime(static_cast<double>(TimeHelper::CurrentTimestamp()) -
                                      _curTime);
 }
 
-void BattleSystem::EndRecordHurt() { BattleInterface::RefreshBossRankHurt(_enemyHurt); }
+void BattleSystem::EndRecordHurt() {
+    BattleInterface::RefreshBossRankHurt(_enemyHurt);
+}
 
 std::int32_t BattleSystem::GetKillerMonsterId() const {
     if (_battlefield == nullptr)

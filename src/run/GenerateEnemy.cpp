@@ -51,9 +51,8 @@ void GenerateEnemy::BuildNormalWave(const BattleSystem& system,
     std::vector<EnemyInfo> slots;
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(kSlotCount) && i < filled; ++i) {
         const bool isMelee = i < meleeNumber;
-        const std::int32_t race =
-            enemyRace[static_cast<size_t>(platform::Random::Range(0, static_cast<std::int32_t>(
-                                                                         enemyRace.size())))];
+        const std::int32_t race = enemyRace[static_cast<size_t>(
+            platform::Random::Range(0, static_cast<std::int32_t>(enemyRace.size())))];
         const QuarnConfig::Monster* row = GetRandomMonster(
             system.GetEnemy(race), isMelee ? 0 : 1, isMelee ? meleeNumber : wave.remotelyNumber());
         platform::Log::Info("PowerUp:1");
@@ -65,11 +64,10 @@ void GenerateEnemy::BuildNormalWave(const BattleSystem& system,
         info.IsMelee = isMelee;
         info.Hp = static_cast<std::int32_t>(
             hpUp * static_cast<float>(system.GetMonsterHp(wave, isMelee, RoleType::Monster)));
-        info.Attack = static_cast<std::int32_t>(
-            attackUp *
-            static_cast<float>(system.GetMonsterAttack(wave, isMelee, RoleType::Monster)));
-        info.AttackSpeed =
-            speedUp * system.GetMonsterAttackSpeed(wave, isMelee, RoleType::Monster);
+        info.Attack =
+            static_cast<std::int32_t>(attackUp * static_cast<float>(system.GetMonsterAttack(
+                                                     wave, isMelee, RoleType::Monster)));
+        info.AttackSpeed = speedUp * system.GetMonsterAttackSpeed(wave, isMelee, RoleType::Monster);
         info.price = 0;
         info.HpMax = info.Hp;
         slots.push_back(std::move(info));
@@ -81,8 +79,7 @@ void GenerateEnemy::BuildEliteWave(const BattleSystem& system, const IEliteWar& 
     const std::string templateId = std::to_string(eliteWar.GenerateId());
     const QuarnConfig::GenerateMonster* wave = Global::Cfg->GetGenerateMonsterById(templateId);
     if (wave == nullptr)
-        throw EnemyWaveError("GenerateEnemy: the elite fight names no wave template " +
-                             templateId);
+        throw EnemyWaveError("GenerateEnemy: the elite fight names no wave template " + templateId);
     const std::vector<std::string>& ids = eliteWar.MonsterIds();
     const std::vector<bool> elite = eliteWar.MonsterEliteState();
     std::vector<EnemyInfo> slots;
@@ -118,7 +115,8 @@ const QuarnConfig::Monster* GenerateEnemy::GetRandomMonster(
         const std::int32_t count = static_cast<std::int32_t>(candidates.size());
         const std::int32_t start = platform::Random::Range(0, count);
         for (std::int32_t step = 0; step < count; ++step) {
-            const QuarnConfig::Monster* row = candidates[static_cast<size_t>((start + step) % count)];
+            const QuarnConfig::Monster* row =
+                candidates[static_cast<size_t>((start + step) % count)];
             if (row->melee() == target)
                 return row;
         }

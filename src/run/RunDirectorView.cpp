@@ -30,4 +30,6 @@ void RunDirectorView::SetForTests(EliteUpSource eliteUp, ShopSource shop) {
     ShopOverride() = std::move(shop);
 }
 
-void RunDirectorView::ResetForTests() { SetForTests({}, {}); }
+void RunDirectorView::ResetForTests() {
+    SetForTests({}, {});
+}

@@ -275,7 +275,8 @@ TEST_F(BattleSystemTest, TheKillerIsTheMonsterBehindTheLastDamage) {
     auto* monster = dynamic_cast<KelvaroUnit*>(Cell(2, MonsterCells().front())->unit);
     battle->Battlefield()->Damage(monster, Hero(), 5, DamageSource::Attack);
     EXPECT_EQ(battle->GetKillerMonsterId(), static_cast<int>(monster->UID()));
-    EXPECT_EQ(battle->GetKillerMonsterId(), std::stoi(Cell(2, MonsterCells().front())->EnemyInfo->Id));
+    EXPECT_EQ(battle->GetKillerMonsterId(),
+              std::stoi(Cell(2, MonsterCells().front())->EnemyInfo->Id));
     battle->Battlefield()->Damage(Hero(), monster, 5, DamageSource::Attack);
     EXPECT_EQ(battle->GetKillerMonsterId(), 0) << "the hero's own damage names no monster";
 }

@@ -137,8 +137,8 @@ TEST_F(EnemyWaveTest, MeleeMonstersStandInFrontAndRangedOnesFromCellTwoOrThree) 
             (info.IsMelee ? meleeCells : rangedCells).push_back(cell);
             // In slot order: the n-th of a kind in its n-th cell.
             const auto& cells = info.IsMelee ? meleeCells : rangedCells;
-            EXPECT_EQ(info.Id, std::string(info.IsMelee ? "m" : "r") +
-                                   std::to_string(cells.size() - 1));
+            EXPECT_EQ(info.Id,
+                      std::string(info.IsMelee ? "m" : "r") + std::to_string(cells.size() - 1));
         }
         EXPECT_EQ(meleeCells, c.meleeCells) << c.melee << " melee, " << c.ranged << " ranged";
         EXPECT_EQ(rangedCells, c.rangedCells) << c.melee << " melee, " << c.ranged << " ranged";
@@ -160,7 +160,8 @@ TEST_F(EnemyWaveTest, TheMonsterChoiceScansTheCandidatesCyclicallyAndFallsBackWi
     // Ranged among [melee, ranged c, ranged d]: from starts 0 and 1 the scan meets c, from 2 d.
     std::multiset<std::string> taken;
     for (int i = 0; i < 300; ++i)
-        taken.insert(GenerateEnemy::GetRandomMonster({&meleeOne, &rangedOne, &rangedTwo}, 1, 1)->id());
+        taken.insert(
+            GenerateEnemy::GetRandomMonster({&meleeOne, &rangedOne, &rangedTwo}, 1, 1)->id());
     EXPECT_EQ(taken.count("b"), 0u);
     EXPECT_GT(taken.count("c"), taken.count("d"));
     EXPECT_GT(taken.count("d"), 50u);
@@ -230,7 +231,8 @@ TEST_F(EnemyWaveTest, AnEliteFightsWaveComesFromItsMonstersAndTemplateWithoutPow
 TEST_F(EnemyWaveTest, TheSkillChanceGrowsWithTheLevel) {
     const std::vector<int> expected = {4, 12, 24, 41, 60};
     for (int rank = 1; rank <= 5; ++rank)
-        EXPECT_EQ(BattleSystem::MonsterSkillChance(rank, 5), expected[static_cast<size_t>(rank - 1)])
+        EXPECT_EQ(BattleSystem::MonsterSkillChance(rank, 5),
+                  expected[static_cast<size_t>(rank - 1)])
             << "level " << rank;
     EXPECT_EQ(BattleSystem::MonsterSkillChance(1, 0), 0) << "no levels: no chance";
 }

@@ -48,8 +48,7 @@ protected:
             EXPECT_EQ(info->Attack,
                       static_cast<int>(std::floor(level.Attack() * row.AttackMultiply())));
             EXPECT_NE(Cell(2, cell)->unit, nullptr);
-            EXPECT_FLOAT_EQ(Cell(2, cell)->GetStatCurrentValue("Hp"),
-                            static_cast<float>(info->Hp))
+            EXPECT_FLOAT_EQ(Cell(2, cell)->GetStatCurrentValue("Hp"), static_cast<float>(info->Hp))
                 << "the figure's stats hold the monster";
         }
         EXPECT_EQ(monsters, row.meleeNumber() + row.remotelyNumber());

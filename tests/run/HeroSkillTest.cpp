@@ -116,7 +116,8 @@ TEST_F(HeroSkillTest, ASkillNamingItselfRunsTwelveTimesAndAPassiveRowGivesTrue) 
     EXPECT_FLOAT_EQ(Stat("Attack"), attack + 12 * 3);
 
     view.usedSkills.clear();
-    EXPECT_TRUE(battle->PlayerUseSkill(*Global::Cfg->GetCfgSkill("ps_round_heal"), true, 0, "shop"));
+    EXPECT_TRUE(
+        battle->PlayerUseSkill(*Global::Cfg->GetCfgSkill("ps_round_heal"), true, 0, "shop"));
     EXPECT_TRUE(view.usedSkills.empty()) << "a passive is held, not used";
     EXPECT_EQ(Passives(), 1u);
 

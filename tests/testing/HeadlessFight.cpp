@@ -25,7 +25,9 @@ constexpr const char* kFigureStats = "Stats/Figure";
 constexpr double kMonsterStagger = 0.3;
 constexpr double kHeroHitAt = 0.4;
 
-double Interval(float speed) { return 1.0 / std::max(0.01f, speed); }
+double Interval(float speed) {
+    return 1.0 / std::max(0.01f, speed);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ HeadlessFight::HeadlessFight(BattleSystem& battle, float step, float limitSecond
         platform::GameObject::Create("Observable")->AddComponent<Observable>();
 }
 
-HeadlessFight::~HeadlessFight() { Close(); }
+HeadlessFight::~HeadlessFight() {
+    Close();
+}
 
 void HeadlessFight::Open() {
     _enemyCleared = 0;
@@ -133,7 +137,8 @@ void HeadlessFight::StartFigures() {
                 const float speed = HeroSpeed();
                 figure.nextHit = Interval(speed) + kHeroHitAt * Interval(speed);
             } else {
-                figure.nextHit = kMonsterStagger * cell->Index + Interval(MonsterSpeed(cell->Index));
+                figure.nextHit =
+                    kMonsterStagger * cell->Index + Interval(MonsterSpeed(cell->Index));
             }
             _figures.push_back(figure);
         }
