@@ -16,6 +16,7 @@
 #include "battle/Battlefield.h"
 #include "config/ConfigReset.h"
 #include "config/ConfigSystem.h"
+#include "config/QuarnConfigManager.h"
 #include "core/AnalyticsProperties.h"
 #include "core/CoreReset.h"
 #include "core/Global.h"
@@ -90,10 +91,12 @@ protected:
         ResetCoreForTests();
     }
 
-    // The tables again from the asset root as it is now, with a new battle system over them.
-    void ReloadConfig() {
+    // The tables again, each read through the loader (the shipped tables with the test's
+    // changes), with a new battle system over them.
+    void ReloadConfig(QuarnConfig::Tables::Loader loader) {
         battle.reset();
         ResetConfigForTests();
+        QuarnConfigManager::SetLoaderForTests(std::move(loader));
         _cfg = std::make_unique<ConfigSystem>();
         _cfg->RegisterEvents();
         Global::Cfg = _cfg.get();

@@ -132,7 +132,7 @@ TEST_F(BattleSystemTest, TheRoundStartsSyncsTheSlotsAppliesBlessingsAndReadiesEv
     SkillData* slot = Hero()->SkillGroup()->GetByIndex(0);
     ASSERT_NE(slot, nullptr);
     slot->ResetCd();
-    ASSERT_TRUE(slot->IsInCd() || slot->GetCdTime() == 0.0f);
+    ASSERT_TRUE(slot->IsInCd());
     _hero->ListSkill[0].Level = 3;
     _hero->BlessList = {"bless_01"};
     NewWave(true);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,11 +16,10 @@
 #include "config/Level.h"
 #include "config/Monster.h"
 #include "config/MonsterEliteUp.h"
+#include "config/ParseJson.h"
 #include "data/BattleInterface.h"
 #include "platform/base/Log.h"
-#include "platform/base/Paths.h"
 #include "run/GenerateEnemy.h"
-#include "testing/TempAssets.h"
 
 namespace {
 
@@ -63,26 +61,19 @@ protected:
     }
 };
 
-// Every table of the shipped set under a scratch root, so a test can replace some of them.
-void CopyShippedTables(const TempAssets& assets, const std::filesystem::path& shipped) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped / "TextAsset")) {
-        if (entry.is_regular_file())
-            assets.Copy(std::filesystem::relative(entry.path(), shipped).string());
-    }
-}
-
 TEST_F(EnemyWaveTest, MonstersScaleFromTheLevelRowTheTemplateAndThePowerUp) {
-    const std::filesystem::path shipped = platform::Paths::AssetRoot();
-    TempAssets assets;
-    CopyShippedTables(assets, shipped);
-    assets.Write("TextAsset/JsonConfig/tblevel.json",
-                 R"([{"Layer": 1, "Hp": 120, "Attack": 10, "AttackSpeed": 0.8, "ShopId": "",
-                      "LootGoldMin": 1, "LootGoldMax": 2, "LootItems": []}])");
-    assets.Write("TextAsset/JsonConfig/tbgeneratemonster.json",
-                 R"([{"id": "1", "type": 0, "weight": 1, "HpMultiply": 1.5,
-                      "AttackMultiply": 1.3, "AttackSpeedMultiply": 1.25, "meleeNumber": 1,
-                      "remotelyNumber": 0, "LootItems": []}])");
-    ReloadConfig();
+    ReloadConfig([](const std::string& file) {
+        if (file == "tblevel")
+            return QuarnConfig::ParseJson(
+                R"([{"Layer": 1, "Hp": 120, "Attack": 10, "AttackSpeed": 0.8, "ShopId": "",
+                     "LootGoldMin": 1, "LootGoldMax": 2, "LootItems": []}])");
+        if (file == "tbgeneratemonster")
+            return QuarnConfig::ParseJson(
+                R"([{"id": "1", "type": 0, "weight": 1, "HpMultiply": 1.5,
+                     "AttackMultiply": 1.3, "AttackSpeedMultiply": 1.25, "meleeNumber": 1,
+                     "remotelyNumber": 0, "LootItems": []}])");
+        return QuarnConfigManager::LoadShippedTable(file);
+    });
 
     platform::Log::Capture capture;
     const GenerateEnemy plain(*battle, {0}, nullptr, false);

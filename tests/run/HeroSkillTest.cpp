@@ -3,9 +3,6 @@
 // equipment (record part, attributes, rules) and the slot skills' use before the round.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +11,10 @@
 #include "battle/PropertyId.h"
 #include "battle/RecordingView.h"
 #include "config/Skill.h"
-#include "platform/base/Paths.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/InventoryRegistry.h"
 #include "platform/inventory/Item.h"
 #include "platform/inventory/ItemDatabase.h"
-#include "testing/TempAssets.h"
 
 namespace {
 
@@ -87,23 +82,17 @@ protected:
 };
 
 TEST_F(HeroSkillTest, ASkillNamingItselfRunsTwelveTimesAndAPassiveRowGivesTrue) {
-    const std::filesystem::path shipped = platform::Paths::AssetRoot();
-    TempAssets assets;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
-        if (entry.is_regular_file())
-            assets.Copy(std::filesystem::relative(entry.path(), shipped).string());
-    }
-    std::string table;
-    {
-        std::ifstream in(shipped / "TextAsset/JsonConfig/tbskill.json");
-        table.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const std::string plain = R"("id": "pt_attack_1", "group_skill": [])";
-    ASSERT_NE(table.find(plain), std::string::npos);
-    table.replace(table.find(plain), plain.size(),
-                  R"("id": "pt_attack_1", "group_skill": ["pt_attack_1", "", "no_such_skill"])");
-    assets.Write("TextAsset/JsonConfig/tbskill.json", table);
-    ReloadConfig();
+    // The first slot-point skill names itself (and an empty and an unknown id) as its group.
+    ReloadConfig([](const std::string& file) {
+        QuarnConfig::JsonNode table = QuarnConfigManager::LoadShippedTable(file);
+        if (file == "tbskill") {
+            for (QuarnConfig::JsonNode& row : table) {
+                if (row["id"] == "pt_attack_1")
+                    row["group_skill"] = {"pt_attack_1", "", "no_such_skill"};
+            }
+        }
+        return table;
+    });
     Open();
 
     const QuarnConfig::Skill& self = *Global::Cfg->GetCfgSkill("pt_attack_1");
