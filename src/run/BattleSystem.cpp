@@ -1,9 +1,12 @@
 #include "run/BattleSystem.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "battle/Battlefield.h"
 #include "config/ConfigSystem.h"
+#include "config/Monster.h"
 #include "core/Global.h"
 #include "data/DataMgr.h"
 #include "data/Role.h"
@@ -20,7 +23,24 @@ BattleSystem::BattleSystem() {
         platform::Log::Error("BattleSystem: the configuration system is not registered");
         return;
     }
-    _monsterRows = Global::Cfg->GetAllCfgMonster();
+    FillColourTables();
+    for (const QuarnConfig::Monster* row : Global::Cfg->GetAllCfgMonster()) {
+        if (row != nullptr && !row->name().empty())
+            _dicEnemy[row->raceType()].push_back(row);
+    }
+}
+
+void BattleSystem::FillColourTables() {
+    static constexpr std::array<const char*, 6> kHex = {"DDDDDD", "DDDDDD", "4377B1",
+                                                        "8943B1", "B15243", "B15243"};
+    for (size_t rarity = 0; rarity < kHex.size(); ++rarity) {
+        const std::uint32_t rgb = static_cast<std::uint32_t>(std::stoul(kHex[rarity], nullptr, 16));
+        DicEquipRareColor[static_cast<std::int32_t>(rarity)] =
+            platform::Color(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                            static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f);
+        DicSkillRareTextColor[rarity] = std::string("<color=#") + kHex[rarity] + ">{0}</color>";
+    }
 }
 
 BattleSystem::~BattleSystem() {

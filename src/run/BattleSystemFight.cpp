@@ -29,12 +29,14 @@ void BattleSystem::InitBattlefield() {
     ClearBattlefield();
     _battlefield = std::make_unique<::Battlefield>();
     Observable::OnUpdate.Add(Observable::Callback::Bind<&BattleSystem::OnFrame>(this));
+    BindPlayerInventory();
     SkillCardCount = 0;
     IsEliteRoom = false;
     EliteRoomCount = 0;
     const auto handler = IMEventSystem::CallBack::Bind<&BattleSystem::OnPlayerNormalAttackh>(this);
     for (const char* key : TriggerKeys())
         MEventSystem::getInstance().register_(key, handler, MEventSystem::PRIORITY_MIN);
+    _roundWoundUp = false;
 }
 
 void BattleSystem::ClearBattlefield() {
@@ -54,6 +56,8 @@ void BattleSystem::ClearBattlefield() {
     const auto handler = IMEventSystem::CallBack::Bind<&BattleSystem::OnPlayerNormalAttackh>(this);
     for (const char* key : TriggerKeys())
         MEventSystem::getInstance().unregister(key, handler, MEventSystem::PRIORITY_MIN);
+    UnbindPlayerInventory();
+    PlayerInventory = nullptr;
 }
 
 void BattleSystem::OnFrame() {

@@ -101,6 +101,8 @@ public:
     void ClearPassiveSkill();
     // The first passive of that skill id.
     void RemovePassiveSkill(const std::string& id);
+    // Every passive gained under that origin (KelvaroUnitOrigins.cpp).
+    void RemovePassiveSkillsOf(const std::string& origin);
     // Null until the first passive arrives.
     const std::vector<PassiveSkillStats>* PassiveSkills() const {
         return mPassiveSkills ? &*mPassiveSkills : nullptr;

@@ -41,6 +41,7 @@
 #include "run/BattleSystem.h"
 #include "run/CardAgentBrain.h"
 #include "run/IDirectorBattleSource.h"
+#include "run/RunDirectorView.h"
 #include "run/cards/CardWorldManager.h"
 #include "testing/PolicyModelFile.h"
 
@@ -419,6 +420,14 @@ TEST_F(RunDirectorTest, TheActionTablesAreReadByPosition) {
             EXPECT_EQ(log.Count(LogLevel::Error), 0);
         }
     }
+
+    // The battle system reads the director's latest decision through its view.
+    EXPECT_EQ(RunDirectorView::GetEliteUp(), nullptr);
+    EXPECT_EQ(RunDirectorView::GetBattleShopId(), "");
+    _director->OnAgentAction(0, 1, 1);
+    ASSERT_NE(RunDirectorView::GetEliteUp(), nullptr);
+    EXPECT_EQ(RunDirectorView::GetEliteUp()->id(), "elite_x");
+    EXPECT_EQ(RunDirectorView::GetBattleShopId(), "shop_1");
 }
 
 TEST_F(RunDirectorTest, MissingActionRowsGiveNothingAndLogNothing) {

@@ -2,7 +2,7 @@
 // the event and option it shows.
 #pragma once
 
-#include "screens/battle/BattleEventInfo.h"
+#include "run/BattleEventInfo.h"
 #include "ui/UIBasePanel.h"
 
 class UIBattleEventPanel : public UIBasePanel<BattleEventInfo> {
