@@ -66,7 +66,7 @@ def button(name, pos, size, caption, sprite="UI/Main/Button", anchor=(0.5, 0.5),
 def heir(i):
     doll = copy.deepcopy(doll_tree())
     # Twice the doll's own size, standing a little below the frame's middle.
-    doll["rect"]["anchoredPosition"] = [0, -60]
+    doll["rect"]["anchoredPosition"] = [0, -30]
     doll["scale"] = [2, 2, 1]
     return node("Heir%d" % i, rect(((i - 1) * 340, 0), (300, 480)), None, [
         node("Image", stretch(), [image("UI/Inherit/HeirFrame", raycast=True)]),
