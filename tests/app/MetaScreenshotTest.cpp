@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,10 @@ TEST_F(MetaScreenshotTest, TheHeirsStandInFrontOfTheLightWithTheRaceInItsColour)
         shown.push_back(std::move(pixels));
     }
     const auto race = screen->Roles()[1]->RaceId;
-    const Colour raceColour = race == 1 ? Colour{0xff, 0xcc, 0x00} : Colour{0x53, 0xde, 0x00};
+    const std::map<int, Colour> raceColours = {
+        {1, {0xff, 0xcc, 0x00}}, {2, {0x53, 0xde, 0x00}}, {4, {0xea, 0x40, 0x29}}};
+    ASSERT_EQ(raceColours.count(race), 1u) << race;
+    const Colour raceColour = raceColours.at(race);
     EXPECT_GT(Share(Box(UIPanelType::Inherit, "InputName/RaceText"), raceColour, 12), 0.005)
         << "race " << race;
     for (int i = 0; i < 3; ++i) {
