@@ -18,13 +18,16 @@ void CoupleBuffView::InitProperties() {
 }
 
 void CoupleBuffView::Setting(const Server::Role& role) {
-    if (_name != nullptr) _name->SetText(role.CoupleName);
-    if (_race != nullptr) _race->SetText(RaceText(role.CoupleRace));
+    if (_name != nullptr)
+        _name->SetText(role.CoupleName);
+    if (_race != nullptr)
+        _race->SetText(RaceText(role.CoupleRace));
     if (_iconCouple != nullptr) {
         const std::string prefix = role.IsMan ? "Male_" : "Female_";
         _iconCouple->SetAtlasSprite(AtlasType::Companion, prefix + std::to_string(role.CoupleId));
     }
     const QuarnConfig::Bless* bless =
         Global::Cfg != nullptr ? Global::Cfg->GetCfgBless(role.CoupleBlessId) : nullptr;
-    if (_bless != nullptr) _bless->SetText(bless != nullptr ? bless->ui_info().des() : std::string());
+    if (_bless != nullptr)
+        _bless->SetText(bless != nullptr ? bless->ui_info().des() : std::string());
 }

@@ -17,9 +17,11 @@ void CreateRole::Setting(std::shared_ptr<Server::Role> role, UIInheritPanel* pan
     _role = std::move(role);
     _panel = panel;
     _index = index;
-    if (_role != nullptr && _dressUp != nullptr) _dressUp->Stature(_role->SkinId, _role->Hair);
+    if (_role != nullptr && _dressUp != nullptr)
+        _dressUp->Stature(_role->SkinId, _role->Hair);
 }
 
 void CreateRole::OnClickImage() {
-    if (_panel != nullptr && _role != nullptr) _panel->ChangeRoleInfo(_role, _index);
+    if (_panel != nullptr && _role != nullptr)
+        _panel->ChangeRoleInfo(_role, _index);
 }

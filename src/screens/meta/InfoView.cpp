@@ -10,7 +10,8 @@
 namespace {
 
 void Show(UITextComp* label, std::string text) {
-    if (label != nullptr) label->SetText(std::move(text));
+    if (label != nullptr)
+        label->SetText(std::move(text));
 }
 
 }  // namespace

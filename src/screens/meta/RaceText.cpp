@@ -7,7 +7,8 @@
 namespace {
 
 const GamePlaySystem& Rules() {
-    if (const GamePlaySystem* registered = Global::GetSystem<GamePlaySystem>()) return *registered;
+    if (const GamePlaySystem* registered = Global::GetSystem<GamePlaySystem>())
+        return *registered;
     static const GamePlaySystem fixedTables;
     return fixedTables;
 }

@@ -28,8 +28,11 @@ void UIBuffIcon::Setting(const std::string& id) {
             des = gene->ui_info().des();
         }
     }
-    if (_name != nullptr) _name->SetText(name);
+    if (_name != nullptr)
+        _name->SetText(name);
     // The raw image's own loader puts "UI/Skill/" in front of a path outside "UI/".
-    if (_icon != nullptr) _icon->SetTexture(iconPath);
-    if (_desc != nullptr) _desc->SetText(des);
+    if (_icon != nullptr)
+        _icon->SetTexture(iconPath);
+    if (_desc != nullptr)
+        _desc->SetText(des);
 }

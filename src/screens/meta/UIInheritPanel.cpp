@@ -32,11 +32,13 @@ namespace {
 constexpr float kTipsSeconds = 2.0f;
 
 void SendEvent(const char* key) {
-    if (Global::analysisSys != nullptr) Global::analysisSys->SendEvent(key);
+    if (Global::analysisSys != nullptr)
+        Global::analysisSys->SendEvent(key);
 }
 
 void ShowTips(const std::string& text) {
-    if (Global::UI != nullptr) Global::UI->ShowTips(text, kTipsSeconds);
+    if (Global::UI != nullptr)
+        Global::UI->ShowTips(text, kTipsSeconds);
 }
 
 using AdListener = platform::Delegate<const std::string&>;
@@ -76,9 +78,11 @@ void UIInheritPanel::UnregisterEvents() {
 }
 
 GamePlaySystem& UIInheritPanel::System() {
-    if (_system == nullptr) _system = Global::GetSystem<GamePlaySystem>();
+    if (_system == nullptr)
+        _system = Global::GetSystem<GamePlaySystem>();
     if (_system == nullptr) {
-        if (_ownSystem == nullptr) _ownSystem = std::make_unique<GamePlaySystem>();
+        if (_ownSystem == nullptr)
+            _ownSystem = std::make_unique<GamePlaySystem>();
         _system = _ownSystem.get();
     }
     return *_system;
@@ -99,7 +103,8 @@ void UIInheritPanel::OnRefresh() {
 }
 
 void UIInheritPanel::SetRoleItems() {
-    if (_selectRole == nullptr) return;
+    if (_selectRole == nullptr)
+        return;
     _selectRole->ForComps([this](CreateRole* item, int i) {
         if (static_cast<std::size_t>(i) < _roles.size())
             item->Setting(_roles[static_cast<std::size_t>(i)], this, i);
@@ -107,13 +112,17 @@ void UIInheritPanel::SetRoleItems() {
 }
 
 void UIInheritPanel::ChangeRoleInfo(const std::shared_ptr<Server::Role>& role, int index) {
-    if (role == nullptr) return;
+    if (role == nullptr)
+        return;
     _selectedIndex = index;
-    if (_infoView != nullptr) _infoView->Setting(*role);
+    if (_infoView != nullptr)
+        _infoView->Setting(*role);
     if (_gender != nullptr)
         _gender->SetSprite(std::string("UI/Common/") + (role->IsMan ? "Male" : "Female"));
-    if (_couple != nullptr) _couple->Setting(*role);
-    if (_raceText != nullptr) _raceText->SetText(RaceText(role->RaceId));
+    if (_couple != nullptr)
+        _couple->Setting(*role);
+    if (_raceText != nullptr)
+        _raceText->SetText(RaceText(role->RaceId));
     CreateRole* item = _selectRole != nullptr ? _selectRole->GetItem(index) : nullptr;
     platform::GameObject* light = _light.Get();
     if (light != nullptr && item != nullptr && item->gameObject.Get() != nullptr) {
@@ -138,7 +147,8 @@ void UIInheritPanel::OnAdvertiseBtn() {
 
 void UIInheritPanel::OnADFinish(const std::string& id) {
     (void)id;
-    if (static_cast<std::size_t>(_selectedIndex) >= _roles.size()) return;
+    if (static_cast<std::size_t>(_selectedIndex) >= _roles.size())
+        return;
     std::shared_ptr<Server::Role> heir = System().AdvertiseRefreshRole();
     _roles[static_cast<std::size_t>(_selectedIndex)] = heir;
     ChangeRoleInfo(heir, _selectedIndex);
@@ -161,7 +171,8 @@ void UIInheritPanel::OnBattleBtn() {
         AudioHelper::PlaySoundEffectAudio("ClickError");
         return;
     }
-    if (static_cast<std::size_t>(_selectedIndex) >= _roles.size()) return;
+    if (static_cast<std::size_t>(_selectedIndex) >= _roles.size())
+        return;
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
     std::shared_ptr<Server::Role> heir = _roles[static_cast<std::size_t>(_selectedIndex)];
     heir->Name = name;
@@ -174,18 +185,22 @@ void UIInheritPanel::OnBattleBtn() {
     System().InheritanceGene();
     RoleInterface::RefreshHpOrMp();
     _roles.clear();
-    if (Global::UI != nullptr) Global::UI->OpenPanel(UIPanelType::Battle);
+    if (Global::UI != nullptr)
+        Global::UI->OpenPanel(UIPanelType::Battle);
     Close();
 }
 
 void UIInheritPanel::OnClickTipsItemBtn() {
-    if (Global::UI == nullptr) return;
+    if (Global::UI == nullptr)
+        return;
     Global::UI->OpenPanel<TipsContentInfo>(
-        UIPanelType::TipsContent, TipsContentInfo{"继承", TipsContentType::Family, "测试", "关闭说明"});
+        UIPanelType::TipsContent,
+        TipsContentInfo{"继承", TipsContentType::Family, "测试", "关闭说明"});
 }
 
 void UIInheritPanel::OnClickCloseBtn() {
     _roles.clear();
-    if (Global::UI != nullptr) Global::UI->OpenPanel(UIPanelType::Main);
+    if (Global::UI != nullptr)
+        Global::UI->OpenPanel(UIPanelType::Main);
     Close();
 }

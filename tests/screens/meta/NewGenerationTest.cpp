@@ -105,12 +105,13 @@ protected:
     }
     std::string Toast() const {
         auto* toast = Panel<BlueLightTipsPanel>(UIPanelType::BlueLightTips);
-        if (toast == nullptr || !Showing(UIPanelType::BlueLightTips) || !toast->GetArg()) return "";
+        if (toast == nullptr || !Showing(UIPanelType::BlueLightTips) || !toast->GetArg())
+            return "";
         return toast->GetArg()->content;
     }
     void StartAds(AdOutcome outcome) {
-        platform::Settings::SetOverride("AdOutcome", outcome == AdOutcome::Success ? "success"
-                                                                                   : "play_failure");
+        platform::Settings::SetOverride("AdOutcome",
+                                        outcome == AdOutcome::Success ? "success" : "play_failure");
         _ads = std::make_unique<ADSystem>();
         _ads->StartSystem();
         Global::ADSys = _ads.get();
@@ -157,7 +158,8 @@ TEST_F(NewGenerationTest, TheOpeningPicksTheMiddleHeirAndATapPicksAnotherKeeping
         const std::string colour = heir.RaceId == 1 ? "ffcc00" : "53de00";
         const std::string race = heir.RaceId == 1 ? "人族" : "精灵";
         EXPECT_EQ(TextOf("InputName/RaceText"), "种族:<color=#" + colour + ">" + race + "</color>");
-        EXPECT_EQ(_assets.loads.back(), std::string("UI/Common/") + (heir.IsMan ? "Male" : "Female"))
+        EXPECT_EQ(_assets.loads.back(),
+                  std::string("UI/Common/") + (heir.IsMan ? "Male" : "Female"))
             << "the gender is the last sprite asked for before the blessing's texture";
     }
     // Each figure wears its own heir's skin.
@@ -182,7 +184,7 @@ TEST_F(NewGenerationTest, TheSpouseAndTheBlessingShowWhatTheirRowsSay) {
         const char* portrait;
         const char* coupleText;  // null: the blessing row's des
         const char* icon;
-        const char* name;        // null: the row's name
+        const char* name;  // null: the row's name
     };
     const Case cases[] = {
         {"a woman, an empty blessing", false, 2007, "bless_01", "", "Female_2007", nullptr,
@@ -275,7 +277,8 @@ TEST_F(NewGenerationTest, BackGoesToTheMenuAndReopeningRollsThreeNewHeirs) {
     screen = Open();
     ASSERT_EQ(screen->Roles().size(), 3u);
     for (const auto& heir : screen->Roles()) {
-        for (const auto& old : first) EXPECT_NE(heir, old);
+        for (const auto& old : first)
+            EXPECT_NE(heir, old);
     }
     EXPECT_EQ(screen->SelectedIndex(), 1);
     EXPECT_EQ(LightParent(), "1");
