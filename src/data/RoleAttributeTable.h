@@ -16,8 +16,7 @@ public:
     static bool IsKnown(std::int32_t type);
 
     // The record field of a type; std::monostate for an unknown type.
-    using Field =
-        std::variant<std::monostate, std::int32_t Server::Role::*, float Server::Role::*>;
+    using Field = std::variant<std::monostate, std::int32_t Server::Role::*, float Server::Role::*>;
     static Field FieldOf(std::int32_t type);
 
 private:

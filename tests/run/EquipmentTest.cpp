@@ -354,9 +354,9 @@ TEST_F(EquipmentInFightTest, AddRoleAttributesChangesTheRecordAndTheLiveStatAndT
         float change;  // what the record and the stat both gain
     };
     const Case cases[] = {
-        {5, 7.9f, "Attack", 7.0f},        // an int field takes the floor
-        {2, 33.3f, "HpMax", 33.0f},       // type Hp is the record's HpMax
-        {8, 0.05f, "Crit", 0.05f},        // the record's Cr
+        {5, 7.9f, "Attack", 7.0f},          // an int field takes the floor
+        {2, 33.3f, "HpMax", 33.0f},         // type Hp is the record's HpMax
+        {8, 0.05f, "Crit", 0.05f},          // the record's Cr
         {12, 0.25f, "AttackSpeed", 0.25f},  // type AtkSpeed
         {27, 0.1f, "AttackP", 0.1f},
     };
