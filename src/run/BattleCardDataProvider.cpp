@@ -33,13 +33,17 @@ namespace {
 
 // Icon paths come from table rows: they name a package location, never a way out of it.
 bool IsPlainLocation(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-    if (std::filesystem::path(path).has_root_name()) return false;
+    if (path.empty() || path.front() == '/' || path.front() == '\\')
+        return false;
+    if (std::filesystem::path(path).has_root_name())
+        return false;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0) return false;
+        if (end == std::string::npos)
+            end = path.size();
+        if (path.compare(start, end - start, "..") == 0)
+            return false;
         start = end + 1;
     }
     return true;
@@ -50,14 +54,16 @@ std::shared_ptr<const platform::Sprite> LoadIcon(const std::string& iconPath) {
         platform::Log::Warning("card icon: \"" + iconPath + "\" is not a package location");
         return nullptr;
     }
-    if (Global::AssetSys == nullptr) return nullptr;
+    if (Global::AssetSys == nullptr)
+        return nullptr;
     return Global::AssetSys->LoadIconSprite(iconPath, BattleCardDataProvider::IconPrefix);
 }
 
 void AddRolledLoot(std::vector<std::string>& ids,
                    const std::vector<QuarnConfig::BattleLootItem>& loot) {
     if (const auto kept = RandomItemHelper::GetRandomItemWithRate(loot)) {
-        for (const QuarnConfig::BattleLootItem& entry : *kept) ids.push_back(entry.id());
+        for (const QuarnConfig::BattleLootItem& entry : *kept)
+            ids.push_back(entry.id());
     }
 }
 
@@ -80,7 +86,8 @@ std::string BattleCardDataProvider::TextOf(const platform::Item& item, const cha
 
 GameCardViewData BattleCardDataProvider::GetCardDataById(const std::string& id) {
     const QuarnConfig::Card* row = Global::Cfg != nullptr ? Global::Cfg->GetCfgCard(id) : nullptr;
-    if (row == nullptr) return {};
+    if (row == nullptr)
+        return {};
     GameCardViewData view;
     view.id = row->id();
     view.name = row->ui_info().name();
@@ -100,14 +107,15 @@ GameCardViewData BattleCardDataProvider::GetCardDataById(const std::string& id) 
 
 std::optional<std::string> BattleCardDataProvider::GetCraftCardId(const std::string& leftId,
                                                                   const std::string& rightId) {
-    if (Global::Cfg == nullptr) return std::nullopt;
+    if (Global::Cfg == nullptr)
+        return std::nullopt;
     const std::string* result = Global::Cfg->GetComposeCardId(leftId, rightId);
-    if (result == nullptr) return std::nullopt;
+    if (result == nullptr)
+        return std::nullopt;
     return *result;
 }
 
-GameCardViewData BattleCardDataProvider::PackageView(const std::string& id,
-                                                     const std::string& name,
+GameCardViewData BattleCardDataProvider::PackageView(const std::string& id, const std::string& name,
                                                      std::vector<std::string> cardIds) {
     GameCardViewData view;
     view.id = id;
@@ -126,12 +134,14 @@ GameCardViewData BattleCardDataProvider::PackageView(const std::string& id,
 GameCardViewData BattleCardDataProvider::GetCardPackageById(const std::string& cardPackId) {
     const QuarnConfig::CardPackage* row =
         Global::Cfg != nullptr ? Global::Cfg->GetCfgCardPackage(cardPackId) : nullptr;
-    if (row == nullptr) return {};
+    if (row == nullptr)
+        return {};
     std::vector<std::string> ids;
     const int32_t times = row->reward_times();
     if (const auto roll = RandomItemHelper::GetRandomItem(row->loot_list(), times)) {
         for (const QuarnConfig::LootItem& entry : *roll) {
-            if (static_cast<int32_t>(ids.size()) >= times) break;
+            if (static_cast<int32_t>(ids.size()) >= times)
+                break;
             ids.push_back(entry.id());
         }
     }
@@ -169,21 +179,25 @@ std::optional<std::vector<std::string>> BattleCardDataProvider::GetRandomCardPac
 bool BattleCardDataProvider::CanUseForBattle(const std::string& cardId) {
     const QuarnConfig::Card* row =
         Global::Cfg != nullptr ? Global::Cfg->GetCfgCard(cardId) : nullptr;
-    if (row == nullptr) return false;
+    if (row == nullptr)
+        return false;
     return !row->skill().empty() || !row->weapon().empty() || !row->loot_bless().empty();
 }
 
 std::optional<std::vector<std::pair<GameCardViewData, Vector3>>>
 BattleCardDataProvider::GetCachedPackageCards() {
     platform::Inventory* inventory = PlayerInventory();
-    if (inventory == nullptr || Global::Cfg == nullptr) return std::nullopt;
+    if (inventory == nullptr || Global::Cfg == nullptr)
+        return std::nullopt;
     std::vector<std::pair<GameCardViewData, Vector3>> packages;
     for (const platform::ItemInfo& info : inventory->Items()) {
-        if (info.item == nullptr || info.item->Name() != KeyCardPackageType) continue;
+        if (info.item == nullptr || info.item->Name() != KeyCardPackageType)
+            continue;
         const platform::Item& item = *info.item;
         const QuarnConfig::CardPackage* row =
             Global::Cfg->GetCfgCardPackage(TextOf(item, KeyCardPackageID));
-        if (row == nullptr) continue;
+        if (row == nullptr)
+            continue;
         const auto* ids = AttributeOf<std::vector<std::string>>(item, KeyCardIdArray);
         std::pair<GameCardViewData, Vector3> entry;
         if (ids != nullptr && !ids->empty()) {
@@ -202,15 +216,18 @@ BattleCardDataProvider::GetCachedPackageCards() {
 std::optional<std::vector<std::pair<GameCardViewData, Vector3>>>
 BattleCardDataProvider::GetCachedCardIds() {
     platform::Inventory* inventory = PlayerInventory();
-    if (inventory == nullptr || Global::Cfg == nullptr) return std::nullopt;
+    if (inventory == nullptr || Global::Cfg == nullptr)
+        return std::nullopt;
     std::vector<std::pair<GameCardViewData, Vector3>> cards;
     for (const platform::ItemInfo& info : inventory->Items()) {
-        if (info.item == nullptr || info.item->Name() != KeyCardType) continue;
+        if (info.item == nullptr || info.item->Name() != KeyCardType)
+            continue;
         const platform::Item& item = *info.item;
         const std::string id = TextOf(item, KeyCardId);
         const QuarnConfig::Card* row = Global::Cfg->GetCfgCard(id);
         // An id the tables no longer know stays stored: a later table may know it again.
-        if (row == nullptr) continue;
+        if (row == nullptr)
+            continue;
         GameCardViewData view = GetCardDataById(id);
         const int32_t* rarity = AttributeOf<int32_t>(item, KeyCardRarity);
         const int32_t* slotPoint = AttributeOf<int32_t>(item, KeyCardSlotPoint);
@@ -219,7 +236,8 @@ BattleCardDataProvider::GetCachedCardIds() {
         view.storeKey = item.Id();
         const Vector3* position = AttributeOf<Vector3>(item, KeyCardPosition);
         cards.emplace_back(std::move(view), position != nullptr ? *position : Vector3::Zero());
-        if (!row->skill().empty() && Global::BattleSys != nullptr) ++Global::BattleSys->SkillCardCount;
+        if (!row->skill().empty() && Global::BattleSys != nullptr)
+            ++Global::BattleSys->SkillCardCount;
     }
     return cards;
 }

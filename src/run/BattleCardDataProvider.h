@@ -60,8 +60,8 @@ public:
     bool CanUseForBattle(const std::string& cardId) override;
     std::optional<std::vector<std::pair<GameCardViewData, platform::Vector3>>>
     GetCachedPackageCards() override;
-    std::optional<std::vector<std::pair<GameCardViewData, platform::Vector3>>>
-    GetCachedCardIds() override;
+    std::optional<std::vector<std::pair<GameCardViewData, platform::Vector3>>> GetCachedCardIds()
+        override;
     int32_t GetCardCapacity() override;
 
     // The battle system's hero inventory; none without a battle system or before its set-up.

@@ -42,7 +42,8 @@ const QuarnConfig::Card* CardRow(const std::string& id) {
 }
 
 void Send(const std::string& key, const AnalyticsProperties& properties) {
-    if (Global::analysisSys != nullptr) Global::analysisSys->SendEvent(key, &properties);
+    if (Global::analysisSys != nullptr)
+        Global::analysisSys->SendEvent(key, &properties);
 }
 
 void FireTrigger(const char* key) {
@@ -52,9 +53,11 @@ void FireTrigger(const char* key) {
 
 // The first sight of a card or package points the player at it, once per save.
 void PlayFirstFind(const char* flag, const char* objectName, platform::GameObject* node) {
-    if (node == nullptr) return;
+    if (node == nullptr)
+        return;
     Server::ServerSaver& saver = Server::ServerSaver::GetInst();
-    if (saver.Load<bool>(flag, false) || !platform::TutorialPlayer::Present(flag)) return;
+    if (saver.Load<bool>(flag, false) || !platform::TutorialPlayer::Present(flag))
+        return;
     saver.Save<bool>(flag, true);
     platform::TutorialPlayer* player = platform::TutorialPlayer::Current();
     platform::TutorialStage* stage = player->GetStage(flag);
@@ -73,13 +76,15 @@ std::shared_ptr<Item> StoredItem(Inventory& inventory, int64_t storeKey, const c
                                  const Matches& matches) {
     if (storeKey != 0) {
         std::shared_ptr<Item> item = inventory.Find(storeKey).item;
-        if (item != nullptr && item->Name() == definition && matches(*item)) return item;
+        if (item != nullptr && item->Name() == definition && matches(*item))
+            return item;
         platform::Log::Warning(std::string("card table: no stored ") + definition + " of key " +
                                std::to_string(storeKey));
         return nullptr;
     }
     platform::ItemCollection* secondary = inventory.GetCollection(Provider::SecondaryPurpose);
-    if (secondary == nullptr) return nullptr;
+    if (secondary == nullptr)
+        return nullptr;
     for (const platform::ItemInfo& info : secondary->Items()) {
         if (info.item != nullptr && info.item->Name() == definition && matches(*info.item))
             return info.item;
@@ -98,7 +103,8 @@ void BattleCardWorldListener::OpenGetGoods(std::shared_ptr<GetGoodsData> data) {
     if (Dialogs != nullptr) {
         Dialogs->OpenGetGoods(std::move(data));
     } else if (Global::UI != nullptr) {
-        Global::UI->OpenPanel<std::shared_ptr<GetGoodsData>>(UIPanelType::GetGoods, std::move(data));
+        Global::UI->OpenPanel<std::shared_ptr<GetGoodsData>>(UIPanelType::GetGoods,
+                                                             std::move(data));
     } else {
         platform::Log::Warning("card table: no panel manager to open the reward dialog");
     }
@@ -106,10 +112,12 @@ void BattleCardWorldListener::OpenGetGoods(std::shared_ptr<GetGoodsData> data) {
 
 bool BattleCardWorldListener::OnUseForBattle(const GameCardViewData& cardData) {
     const QuarnConfig::Card* row = CardRow(cardData.id);
-    if (row == nullptr) return false;
+    if (row == nullptr)
+        return false;
     if (!row->skill().empty()) {
         BattleSystem* battle = Global::BattleSys;
-        if (battle == nullptr) return false;
+        if (battle == nullptr)
+            return false;
         const std::string origin = SkillOriginPrefix + row->id();
         bool used = false;
         for (const std::string& skillId : row->skill()) {
@@ -120,7 +128,8 @@ bool BattleCardWorldListener::OnUseForBattle(const GameCardViewData& cardData) {
             }
             used = battle->PlayerUseSkill(*skill, false, 0, origin) || used;
         }
-        if (!used) return false;
+        if (!used)
+            return false;
         Send("use_skill_card", {{"CardID", row->id()}});
         FireTrigger("on_use_skill_card");
         return true;
@@ -130,9 +139,8 @@ bool BattleCardWorldListener::OnUseForBattle(const GameCardViewData& cardData) {
         auto data = std::make_shared<GetGoodsData>();
         data->Id = CardRewardId;
         data->strId = row->weapon();
-        data->additiveSkillIds =
-            RandomItemHelper::GetRandomSkillWithPoints(row->slot_point()).value_or(
-                std::vector<std::string>());
+        data->additiveSkillIds = RandomItemHelper::GetRandomSkillWithPoints(row->slot_point())
+                                     .value_or(std::vector<std::string>());
         data->Type = GetGoodsType::Equip;
         data->cardRarity = cardData.rarity;
         OpenGetGoods(std::move(data));
@@ -140,7 +148,8 @@ bool BattleCardWorldListener::OnUseForBattle(const GameCardViewData& cardData) {
     }
     if (!row->loot_bless().empty()) {
         const auto picked = RandomItemHelper::GetRandomItem(row->loot_bless(), 1);
-        if (!picked || picked->empty()) return false;
+        if (!picked || picked->empty())
+            return false;
         auto data = std::make_shared<GetGoodsData>();
         data->Id = CardRewardId;
         data->Type = GetGoodsType::Bless;
@@ -158,17 +167,20 @@ void BattleCardWorldListener::OnConsumeCard(const std::string& id, int64_t store
         count = std::max(0, count - 1);
     }
     Inventory* inventory = Provider::PlayerInventory();
-    if (inventory == nullptr) return;
+    if (inventory == nullptr)
+        return;
     const auto sameId = [&id](const Item& item) {
         return Provider::TextOf(item, Provider::KeyCardId) == id;
     };
-    if (std::shared_ptr<Item> item = StoredItem(*inventory, storeKey, Provider::KeyCardType, sameId))
+    if (std::shared_ptr<Item> item =
+            StoredItem(*inventory, storeKey, Provider::KeyCardType, sameId))
         inventory->Remove(*item);
 }
 
 void BattleCardWorldListener::OnSellCard(const std::string& id, int64_t /*storeKey*/) {
     const QuarnConfig::Card* row = CardRow(id);
-    if (row == nullptr) return;
+    if (row == nullptr)
+        return;
     Send("sell_card", {{"CardID", id}});
     PlayerInterface::AddProperty(Server::PropertyId::Gold, row->price());
 }
@@ -178,12 +190,15 @@ int64_t BattleCardWorldListener::OnNewCard(const GameCardViewData& data, Vector3
     PlayFirstFind(KeyNewbieFindCard, TutorialCardObject, cardGO);
     if (const QuarnConfig::Card* row = CardRow(data.id)) {
         Send("get_card", {{"CardID", data.id}});
-        if (!row->skill().empty() && Global::BattleSys != nullptr) ++Global::BattleSys->SkillCardCount;
+        if (!row->skill().empty() && Global::BattleSys != nullptr)
+            ++Global::BattleSys->SkillCardCount;
     }
     Inventory* inventory = Provider::PlayerInventory();
-    if (inventory == nullptr) return 0;
+    if (inventory == nullptr)
+        return 0;
     std::shared_ptr<Item> item = platform::InventoryRegistry::CreateItem(Provider::KeyCardType);
-    if (item == nullptr) return 0;
+    if (item == nullptr)
+        return 0;
     item->SetOverride(Provider::KeyCardId, data.id);
     item->SetOverride(Provider::KeyCardPosition, pos);
     item->SetOverride(Provider::KeyCardRarity, data.rarity);
@@ -202,15 +217,18 @@ int64_t BattleCardWorldListener::OnNewCardPackage(
     const std::string& cardPackId, const std::optional<std::vector<std::string>>& cardIds,
     Vector3 pos, platform::GameObject* cardPackGO) {
     Inventory* inventory = Provider::PlayerInventory();
-    if (inventory == nullptr) return 0;
+    if (inventory == nullptr)
+        return 0;
     PlayFirstFind(KeyNewbieFindCardPackage, TutorialCardPackageObject, cardPackGO);
     Send("get_card_package", {{"CardPackageID", cardPackId}});
     std::shared_ptr<Item> item =
         platform::InventoryRegistry::CreateItem(Provider::KeyCardPackageType);
-    if (item == nullptr) return 0;
+    if (item == nullptr)
+        return 0;
     item->SetOverride(Provider::KeyCardPackageID, cardPackId);
     // A package dealt without contents keeps none: it is rolled afresh when it comes back.
-    if (cardIds) item->SetOverride(Provider::KeyCardIdArray, *cardIds);
+    if (cardIds)
+        item->SetOverride(Provider::KeyCardIdArray, *cardIds);
     item->SetOverride(Provider::KeyCardPosition, pos);
     return Store(*inventory, std::move(item));
 }
@@ -219,15 +237,19 @@ void BattleCardWorldListener::OnOpenCardPackage(bool success, const std::string&
                                                 const std::vector<std::string>& cardIds,
                                                 int64_t storeKey) {
     Inventory* inventory = Provider::PlayerInventory();
-    if (inventory == nullptr) return;
+    if (inventory == nullptr)
+        return;
     Send("open_card_package", {{"CardPackageID", cardPackId}});
-    if (!success) return;
+    if (!success)
+        return;
     std::vector<std::string> opened = cardIds;
     std::sort(opened.begin(), opened.end());
     const auto samePackage = [&](const Item& item) {
-        if (Provider::TextOf(item, Provider::KeyCardPackageID) != cardPackId) return false;
+        if (Provider::TextOf(item, Provider::KeyCardPackageID) != cardPackId)
+            return false;
         // A keyed piece is its item; the contents only tell keyless ones apart.
-        if (storeKey != 0) return true;
+        if (storeKey != 0)
+            return true;
         const platform::AttributeValue* value = item.FindAttribute(Provider::KeyCardIdArray);
         const auto* ids = value != nullptr ? std::get_if<std::vector<std::string>>(value) : nullptr;
         std::vector<std::string> stored = ids != nullptr ? *ids : std::vector<std::string>();
