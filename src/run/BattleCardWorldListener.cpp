@@ -51,7 +51,8 @@ void FireTrigger(const char* key) {
     MEventSystem::getInstance().fire(key, &args);
 }
 
-// The first sight of a card or package points the player at it, once per save.
+// The first sight of a card or package points the player at it, once per save. The saved flag
+// and the tutorial stage share their name.
 void PlayFirstFind(const char* flag, const char* objectName, platform::GameObject* node) {
     if (node == nullptr)
         return;
