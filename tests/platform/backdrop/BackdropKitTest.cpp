@@ -99,14 +99,23 @@ TEST_F(BackdropKitTest, WorldSpeedFollowsItsRuleFrameByFrame) {
 }
 
 TEST_F(BackdropKitTest, ASlowingWorldHaltsAtTheMinimumWithinItsTimeAndNeverRunsBackwards) {
-    // A fight's start: 5 slowing by 2.5 per second halts after 2 s.
-    _world->SetSpeed(5.0f);
-    _world->SetAcceleration(-2.5f);
-    for (int frame = 1; frame <= 300; ++frame) {
-        StepFrames(1);
-        ASSERT_GE(_world->Speed(), 0.0f) << "frame " << frame;
-        if (frame >= 121) {
-            ASSERT_EQ(_world->Speed(), 0.0f) << "frame " << frame;
+    // A fight's start (5 slowing by 2.5 a second halts after 2 s), and slowings whose last step
+    // would carry the speed past the minimum.
+    struct Case {
+        float min, acceleration;
+        int haltedBy;  // frame
+    };
+    const Case cases[] = {{0.0f, -2.5f, 121}, {0.0f, -2.2f, 137}, {1.0f, -7.0f, 36}};
+    for (const Case& c : cases) {
+        _world->SetMinSpeed(c.min);
+        _world->SetSpeed(5.0f);
+        _world->SetAcceleration(c.acceleration);
+        for (int frame = 1; frame <= 300; ++frame) {
+            StepFrames(1);
+            ASSERT_GE(_world->Speed(), c.min) << c.acceleration << " frame " << frame;
+            if (frame >= c.haltedBy) {
+                ASSERT_EQ(_world->Speed(), c.min) << c.acceleration << " frame " << frame;
+            }
         }
     }
 }
