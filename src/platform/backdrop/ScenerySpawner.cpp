@@ -30,9 +30,11 @@ void ScenerySpawner::OnEnable() {
 void ScenerySpawner::LateUpdate() {
     Recycle();
     WorldSpeedController* world = _world.Get(GetGameObject(), "scenery spawner");
-    if (world == nullptr || !_pooler || !(_interval > 0.0f)) return;
+    if (world == nullptr || !_pooler || !(_interval > 0.0f))
+        return;
     _travelled += std::abs(world->Speed() * Time::DeltaTime());
-    if (_travelled < _interval) return;
+    if (_travelled < _interval)
+        return;
     _travelled = std::fmod(_travelled, _interval);
     Spawn();
 }
@@ -40,10 +42,13 @@ void ScenerySpawner::LateUpdate() {
 void ScenerySpawner::Recycle() {
     std::erase_if(_active, [this](const WeakRef<GameObject>& ref) {
         GameObject* piece = ref.Get();
-        if (piece == nullptr || piece->IsDestroying()) return true;
+        if (piece == nullptr || piece->IsDestroying())
+            return true;
         // Someone else put it away: it is free already.
-        if (!piece->ActiveSelf()) return true;
-        if (InBounds(*piece)) return false;
+        if (!piece->ActiveSelf())
+            return true;
+        if (InBounds(*piece))
+            return false;
         piece->SetActive(false);
         return true;
     });
@@ -51,13 +56,13 @@ void ScenerySpawner::Recycle() {
 
 bool ScenerySpawner::InBounds(const GameObject& piece) const {
     const Vector3 p = piece.GetTransform().LocalPosition();
-    return p.x >= _bounds.x && p.x <= _bounds.XMax() && p.y >= _bounds.y &&
-           p.y <= _bounds.YMax();
+    return p.x >= _bounds.x && p.x <= _bounds.XMax() && p.y >= _bounds.y && p.y <= _bounds.YMax();
 }
 
 void ScenerySpawner::Spawn() {
     GameObject* piece = _pooler->Get(_pool);
-    if (piece == nullptr) return;
+    if (piece == nullptr)
+        return;
     const float size = Random::Range(_minSize, _maxSize);
     const float turn = Random::Range(_minRotation, _maxRotation);
     Transform& t = piece->GetTransform();

@@ -21,13 +21,16 @@ struct AxisPlace {
 };
 
 AxisPlace WrapAxis(float offset, float direction, float length) {
-    if (direction == 0.0f || !(length > 0.0f)) return {offset, offset};
+    if (direction == 0.0f || !(length > 0.0f))
+        return {offset, offset};
     float o = std::fmod(offset, length);
     if (direction < 0.0f) {
-        if (o > 0.0f) o -= length;
+        if (o > 0.0f)
+            o -= length;
         return {o, o + length};
     }
-    if (o < 0.0f) o += length;
+    if (o < 0.0f)
+        o += length;
     return {o, o - length};
 }
 
@@ -45,9 +48,11 @@ void ScrollingImageLayer::Start() {
                      "\" needs a first child with a layout rectangle to tile; it stands still");
         return;
     }
-    GameObject* copy = self.ChildCount() > 1 ? self.GetChild(1) : GameObject::Instantiate(*tile, &self);
+    GameObject* copy =
+        self.ChildCount() > 1 ? self.GetChild(1) : GameObject::Instantiate(*tile, &self);
     if (copy == nullptr || copy->GetRectTransform() == nullptr) {
-        Log::Warning("image layer \"" + self.Name() + "\" could not copy its tile; it stands still");
+        Log::Warning("image layer \"" + self.Name() +
+                     "\" could not copy its tile; it stands still");
         return;
     }
     _tile = WeakRef<GameObject>(tile);
@@ -59,9 +64,11 @@ void ScrollingImageLayer::Start() {
 
 void ScrollingImageLayer::LateUpdate() {
     WorldSpeedController* world = _world.Get(GetGameObject(), "image layer");
-    if (world == nullptr || !_tile || !_copy) return;
+    if (world == nullptr || !_tile || !_copy)
+        return;
     const float step = _speed * world->Speed() * Time::DeltaTime();
-    if (step == 0.0f) return;
+    if (step == 0.0f)
+        return;
     _offset += _direction * step;
     Place();
 }

@@ -9,7 +9,7 @@
 // stands one length behind it, on the side it moves away from, so the pair covers the tile's
 // span without a seam. Tiling follows the axes: a layer is meant to move along x or along y.
 //
-// The world speed is that of the nearest WorldSpeedController above it (ScrollingObject.h). A
+// The world speed is that of the nearest WorldSpeedController above it (WorldSpeedLink.h). A
 // layer whose first child has no layout rectangle, or that has no child, warns once and does
 // nothing.
 #pragma once

@@ -13,9 +13,11 @@ void ScrollingObject::OnEnable() {
 
 void ScrollingObject::LateUpdate() {
     WorldSpeedController* world = _world.Get(GetGameObject(), "scenery");
-    if (world == nullptr) return;
+    if (world == nullptr)
+        return;
     const float step = _speed * world->Speed() * Time::DeltaTime();
-    if (step == 0.0f) return;
+    if (step == 0.0f)
+        return;
     Transform& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + _direction * step);
 }

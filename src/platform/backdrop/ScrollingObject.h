@@ -1,7 +1,7 @@
 // A piece of scenery that moves with the world: each frame (LateUpdate, scaled time) its local
 // position moves by direction x speed x world speed x frame time. The world speed is that of the
-// nearest WorldSpeedController above it, looked up whenever it is enabled, so a pooled piece
-// that is moved under another scene finds that scene's.
+// nearest WorldSpeedController above it, looked up again after each enabling (WorldSpeedLink.h),
+// so a pooled piece that is moved under another scene finds that scene's.
 //
 // Nothing else about it changes: whoever owns the node activates it, deactivates it and puts it
 // back where it starts.
@@ -13,7 +13,6 @@
 #include "platform/scene/Object.h"
 
 namespace platform {
-
 
 class ScrollingObject : public Behaviour {
 public:

@@ -15,7 +15,8 @@ namespace {
 // Into [0, 1); the float a hair below 1 that floor leaves can round up to 1 itself, which is
 // the same place in the repeat.
 float Wrap(float u) {
-    if (!std::isfinite(u)) return 0.0f;
+    if (!std::isfinite(u))
+        return 0.0f;
     float f = u - std::floor(u);
     return f >= 1.0f ? 0.0f : f;
 }
@@ -34,9 +35,11 @@ void ScrollingTextureLayer::OnEnable() {
 void ScrollingTextureLayer::LateUpdate() {
     WorldSpeedController* world = _world.Get(GetGameObject(), "texture layer");
     RawImage* image = _image.Get();
-    if (world == nullptr || image == nullptr) return;
+    if (world == nullptr || image == nullptr)
+        return;
     const float step = _speed * world->Speed() * Time::DeltaTime();
-    if (step == 0.0f) return;
+    if (step == 0.0f)
+        return;
     Rect uv = image->UvRect();
     uv.x = Wrap(uv.x + _direction.x * step);
     uv.y = Wrap(uv.y + _direction.y * step);

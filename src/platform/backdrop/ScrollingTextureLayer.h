@@ -4,7 +4,7 @@
 // uv rectangle, so the picture scrolls without an edge. Without a RawImage on its node it warns
 // once, when enabled, and does nothing.
 //
-// The world speed is that of the nearest WorldSpeedController above it (ScrollingObject.h).
+// The world speed is that of the nearest WorldSpeedController above it (WorldSpeedLink.h).
 #pragma once
 
 #include "platform/backdrop/WorldSpeedLink.h"

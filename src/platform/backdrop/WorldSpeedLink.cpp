@@ -9,8 +9,10 @@
 namespace platform {
 
 WorldSpeedController* WorldSpeedLink::Get(const GameObject& node, const char* who) {
-    if (WorldSpeedController* world = _world.Get()) return world;
-    if (_warned) return nullptr;
+    if (WorldSpeedController* world = _world.Get())
+        return world;
+    if (_warned)
+        return nullptr;
     WorldSpeedController* world = node.GetComponentInParent<WorldSpeedController>();
     if (world == nullptr) {
         _warned = true;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PlatformTypes.h"
@@ -40,7 +40,8 @@ protected:
         // Copied layers and pooled pieces are built by type name.
         RegisterPlatformTypes();
         _sink = Log::AddSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Warning) _warnings.emplace_back(text);
+            if (level == LogLevel::Warning)
+                _warnings.emplace_back(text);
         });
         _scene = GameObject::CreateUI("Scene");
         _world = _scene->AddComponent<WorldSpeedController>();
@@ -187,7 +188,8 @@ TEST_F(BackdropKitTest, PartsWithoutAControllerWarnOnceAndStandStill) {
 class ImageLayerTest : public BackdropKitTest {
 protected:
     // A layer whose tile is 100 wide (times scale) at anchored (x0, 0).
-    ScrollingImageLayer* Layer(float speed, Vector2 direction, float scale = 1.0f, float x0 = 0.0f) {
+    ScrollingImageLayer* Layer(float speed, Vector2 direction, float scale = 1.0f,
+                               float x0 = 0.0f) {
         GameObject* layer = GameObject::CreateUI("Hills", _scene);
         GameObject* tile = GameObject::CreateUI("Tile", layer);
         tile->GetRectTransform()->SetSizeDelta({100.0f, 40.0f});
@@ -235,9 +237,19 @@ TEST_F(ImageLayerTest, TheTileMovesByLayerSpeedTimesWorldSpeedAndWrapsWithItsCop
         {"left", 10.0f, {-1.0f, 0.0f}, 1.0f, 0.0f, {-25.0f, -50.0f, -25.0f}, {75.0f, 50.0f, 75.0f}},
         {"right", 10.0f, {1.0f, 0.0f}, 1.0f, 0.0f, {25.0f, 50.0f, 25.0f}, {-75.0f, -50.0f, -75.0f}},
         // Twice the scale, twice the length: 2.5 s of 50 a second is 125, short of one wrap.
-        {"scaled", 10.0f, {-1.0f, 0.0f}, 2.0f, 0.0f, {-25.0f, -50.0f, -125.0f},
+        {"scaled",
+         10.0f,
+         {-1.0f, 0.0f},
+         2.0f,
+         0.0f,
+         {-25.0f, -50.0f, -125.0f},
          {175.0f, 150.0f, 75.0f}},
-        {"from its own start", 10.0f, {-1.0f, 0.0f}, 1.0f, 30.0f, {5.0f, -20.0f, 5.0f},
+        {"from its own start",
+         10.0f,
+         {-1.0f, 0.0f},
+         1.0f,
+         30.0f,
+         {5.0f, -20.0f, 5.0f},
          {105.0f, 80.0f, 105.0f}},
     };
     for (const Case& c : cases) {
@@ -320,7 +332,11 @@ TEST_F(BackdropKitTest, TextureLayersShiftTheirUvOffsetAndWrapAtOne) {
     const Case cases[] = {
         {"half a repeat", {1.0f, 0.0f}, {0.0f, 0.0f, 2.0f, 1.0f}, 60, {0.5f, 0.0f}},
         {"past one: wraps", {1.0f, 0.0f}, {0.0f, 0.0f, 2.0f, 1.0f}, 180, {0.5f, 0.0f}},
-        {"backwards: wraps below zero", {-1.0f, 0.0f}, {0.25f, 0.0f, 1.0f, 1.0f}, 60, {0.75f, 0.0f}},
+        {"backwards: wraps below zero",
+         {-1.0f, 0.0f},
+         {0.25f, 0.0f, 1.0f, 1.0f},
+         60,
+         {0.75f, 0.0f}},
         {"both axes", {1.0f, 1.0f}, {0.75f, 0.25f, 1.0f, 1.0f}, 60, {0.25f, 0.75f}},
     };
     for (const Case& c : cases) {
@@ -393,7 +409,8 @@ protected:
         std::vector<std::pair<float, float>> out;
         for (const auto& ref : s->Active()) {
             float turn = ref->GetTransform().LocalEulerAngles().z;
-            if (turn > 180.0f) turn -= 360.0f;
+            if (turn > 180.0f)
+                turn -= 360.0f;
             out.emplace_back(ref->GetTransform().LocalScale().x, turn);
         }
         return out;
@@ -492,7 +509,8 @@ TEST_F(SpawnerTest, WithoutAPoolerOrWithABadIntervalItWarnsAndSpawnsNothing) {
         bool pooler;
         float interval;
     };
-    const Case cases[] = {{"no pooler", false, 10.0f}, {"zero interval", true, 0.0f},
+    const Case cases[] = {{"no pooler", false, 10.0f},
+                          {"zero interval", true, 0.0f},
                           {"negative interval", true, -5.0f}};
     for (const Case& c : cases) {
         _warnings.clear();
