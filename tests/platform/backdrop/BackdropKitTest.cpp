@@ -185,7 +185,7 @@ TEST_F(BackdropKitTest, PartsWithoutAControllerWarnOnceAndStandStill) {
 
 // --- Image layers ----------------------------------------------------------------------------
 
-class ImageLayerTest : public BackdropKitTest {
+class ImageLayerBackdropKitTest : public BackdropKitTest {
 protected:
     // A layer whose tile is 100 wide (times scale) at anchored (x0, 0).
     ScrollingImageLayer* Layer(float speed, Vector2 direction, float scale = 1.0f,
@@ -205,7 +205,7 @@ protected:
     static float Y(GameObject* node) { return node->GetRectTransform()->AnchoredPosition().y; }
 };
 
-TEST_F(ImageLayerTest, StartingCopiesTheTileBesideItOnTheSideItMovesAwayFrom) {
+TEST_F(ImageLayerBackdropKitTest, StartingCopiesTheTileBesideItOnTheSideItMovesAwayFrom) {
     ScrollingImageLayer* left = Layer(1.0f, {-1.0f, 0.0f});
     ScrollingImageLayer* right = Layer(1.0f, {1.0f, 0.0f});
     Steady(0.0f);
@@ -221,7 +221,7 @@ TEST_F(ImageLayerTest, StartingCopiesTheTileBesideItOnTheSideItMovesAwayFrom) {
     EXPECT_EQ(left->Copy()->GetRectTransform()->SizeDelta(), (Vector2{100.0f, 40.0f}));
 }
 
-TEST_F(ImageLayerTest, TheTileMovesByLayerSpeedTimesWorldSpeedAndWrapsWithItsCopy) {
+TEST_F(ImageLayerBackdropKitTest, TheTileMovesByLayerSpeedTimesWorldSpeedAndWrapsWithItsCopy) {
     struct Case {
         const char* what;
         float speed;
@@ -268,7 +268,7 @@ TEST_F(ImageLayerTest, TheTileMovesByLayerSpeedTimesWorldSpeedAndWrapsWithItsCop
     }
 }
 
-TEST_F(ImageLayerTest, ThePairCoversTheTilesSpanOnEveryFrameOfALongWalk) {
+TEST_F(ImageLayerBackdropKitTest, ThePairCoversTheTilesSpanOnEveryFrameOfALongWalk) {
     ScrollingImageLayer* layer = Layer(7.3f, {-1.0f, 0.0f});
     Steady(0.0f);
     StepFrames(1);
@@ -285,7 +285,7 @@ TEST_F(ImageLayerTest, ThePairCoversTheTilesSpanOnEveryFrameOfALongWalk) {
     }
 }
 
-TEST_F(ImageLayerTest, VerticalLayersTileAlongY) {
+TEST_F(ImageLayerBackdropKitTest, VerticalLayersTileAlongY) {
     ScrollingImageLayer* layer = Layer(4.0f, {0.0f, -1.0f});
     Steady(0.0f);
     StepFrames(1);
@@ -297,7 +297,7 @@ TEST_F(ImageLayerTest, VerticalLayersTileAlongY) {
     EXPECT_FLOAT_EQ(X(layer->Tile()), 0.0f);
 }
 
-TEST_F(ImageLayerTest, ACopiedLayerKeepsItsCopyAndMakesNoThird) {
+TEST_F(ImageLayerBackdropKitTest, ACopiedLayerKeepsItsCopyAndMakesNoThird) {
     ScrollingImageLayer* layer = Layer(10.0f, {-1.0f, 0.0f});
     Steady(0.0f);
     StepFrames(1);
@@ -309,7 +309,7 @@ TEST_F(ImageLayerTest, ACopiedLayerKeepsItsCopyAndMakesNoThird) {
     EXPECT_EQ(second->Copy(), again->GetChild(1));
 }
 
-TEST_F(ImageLayerTest, ALayerWithoutATileWarnsAndStandsStill) {
+TEST_F(ImageLayerBackdropKitTest, ALayerWithoutATileWarnsAndStandsStill) {
     GameObject* empty = GameObject::CreateUI("Empty", _scene);
     empty->AddComponent<ScrollingImageLayer>();
     Steady(5.0f);
@@ -384,7 +384,7 @@ constexpr const char* kPiece = R"({
     ]
 })";
 
-class SpawnerTest : public BackdropKitTest {
+class SpawnerBackdropKitTest : public BackdropKitTest {
 protected:
     // Spawns at x 500 every 10 world units, which at world speed 5 is every 2 s; a piece moves
     // 100 a second, so it leaves the bounds (x from -500 to 500) after 10 s.
@@ -417,7 +417,7 @@ protected:
     }
 };
 
-TEST_F(SpawnerTest, PiecesComeAtTheIntervalOfWorldTravelWithSizeAndTurnInBounds) {
+TEST_F(SpawnerBackdropKitTest, PiecesComeAtTheIntervalOfWorldTravelWithSizeAndTurnInBounds) {
     ScenerySpawner* spawner = Spawner();
     Steady(5.0f);
     StepFrames(60 * 9);  // 9 s: spawns at 2, 4, 6 and 8 s
@@ -441,7 +441,7 @@ TEST_F(SpawnerTest, PiecesComeAtTheIntervalOfWorldTravelWithSizeAndTurnInBounds)
     EXPECT_EQ(spawner->Active().size(), 4u);
 }
 
-TEST_F(SpawnerTest, PiecesThatLeaveTheBoundsAreRecycledAndTheirNodesReused) {
+TEST_F(SpawnerBackdropKitTest, PiecesThatLeaveTheBoundsAreRecycledAndTheirNodesReused) {
     ScenerySpawner* spawner = Spawner();
     Steady(5.0f);
     // Over a long walk at most six pieces are out at once (a spawn every 2 s, 10 s inside). A
@@ -469,7 +469,7 @@ TEST_F(SpawnerTest, PiecesThatLeaveTheBoundsAreRecycledAndTheirNodesReused) {
               Pooler(spawner).CountOf("bush"));
 }
 
-TEST_F(SpawnerTest, TheSameSeedDrawsTheSameSizesAndTurns) {
+TEST_F(SpawnerBackdropKitTest, TheSameSeedDrawsTheSameSizesAndTurns) {
     auto run = [this](uint64_t seed) {
         Random::InitState(seed);
         ScenerySpawner* spawner = Spawner();
@@ -489,7 +489,7 @@ TEST_F(SpawnerTest, TheSameSeedDrawsTheSameSizesAndTurns) {
     EXPECT_NE(first[0], first[1]);
 }
 
-TEST_F(SpawnerTest, APieceSomeoneElsePutAwayIsFreeForTheNextSpawn) {
+TEST_F(SpawnerBackdropKitTest, APieceSomeoneElsePutAwayIsFreeForTheNextSpawn) {
     ScenerySpawner* spawner = Spawner();
     Steady(5.0f);
     StepFrames(60 * 3);  // one out since 2 s
@@ -503,7 +503,7 @@ TEST_F(SpawnerTest, APieceSomeoneElsePutAwayIsFreeForTheNextSpawn) {
     EXPECT_EQ(Pooler(spawner).CountOf("bush"), 1);
 }
 
-TEST_F(SpawnerTest, WithoutAPoolerOrWithABadIntervalItWarnsAndSpawnsNothing) {
+TEST_F(SpawnerBackdropKitTest, WithoutAPoolerOrWithABadIntervalItWarnsAndSpawnsNothing) {
     struct Case {
         const char* what;
         bool pooler;
