@@ -1,0 +1,41 @@
+#include "screens/meta/UIGenealogySkillItem.h"
+
+#include "config/Bless.h"
+#include "config/ConfigSystem.h"
+#include "core/Global.h"
+#include "ui/UIButtonComp.h"
+#include "ui/UIRawImageComp.h"
+#include "ui/UITextComp.h"
+
+void UIGenealogySkillItem::InitProperties() {
+    _title = AddTextComp("Title");
+    _name = AddTextComp("Name");
+    _icon = AddRawImageComp("Icon");
+    _light = FindGameObject("Box/Light");
+    AddButtonComp("Box", [this] {
+        // A copy: the dialog may set this item again from inside the call.
+        if (auto callBack = _callBack) callBack(_id);
+    });
+}
+
+void UIGenealogySkillItem::Setting(std::function<void(const std::string&)> callBack,
+                                   const std::string& id, const std::string& title) {
+    _callBack = std::move(callBack);
+    _id = id;
+    if (_title != nullptr) _title->SetText(title.empty() ? "祝福" : title);
+    const QuarnConfig::Bless* row = Global::Cfg != nullptr ? Global::Cfg->GetCfgBless(id) : nullptr;
+    if (row == nullptr) {
+        if (_icon != nullptr) _icon->SetTexture(kLockedIcon);
+        if (_name != nullptr) _name->SetText("");
+        return;
+    }
+    // Paths outside "UI/" are blessing icons under "UI/Skill/"; the raw image adds the folder.
+    if (_icon != nullptr) _icon->SetTexture(row->ui_info().icon_path());
+    if (_name != nullptr) _name->SetText(row->ui_info().name());
+}
+
+void UIGenealogySkillItem::SetLightState(const std::string& id) {
+    if (_light != nullptr) _light->SetActive(!id.empty() && id == _id);
+}
+
+bool UIGenealogySkillItem::IsLit() const { return _light != nullptr && _light->ActiveSelf(); }
