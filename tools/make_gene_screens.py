@@ -111,7 +111,7 @@ def gene_item(i):
     ])
 
 
-def gene_tier(name, active):
+def gene_tier(name):
     grid = node("Grid", stretch(), [
         {"type": "GridLayoutGroup", "cellSize": list(GENE_ITEM), "spacing": [40, 30],
          "constraint": "FixedColumnCount", "constraintCount": 2, "childAlignment": "UpperCenter",
@@ -119,8 +119,7 @@ def gene_tier(name, active):
     page = node("Page", rect(GENE_PAGE), children=[grid])
     carousel = node("List", stretch(), [image("UI/Common/Nothing", raycast=True,
                                               colour="#FFFFFF00")], [page])
-    return node(name, rect(GENE_PAGE, (-30, -40)), [{"type": "RectMask2D"}], [carousel],
-                active=active)
+    return node(name, rect(GENE_PAGE, (-30, -40)), [{"type": "RectMask2D"}], [carousel])
 
 
 def gene_panel():
@@ -140,8 +139,8 @@ def gene_panel():
             label_button("AddPointsBtn", rect((90, 90), (-50, 0), (1, 0.5)), "UI/Main/Button",
                          "+", 56),
         ]),
-        gene_tier("DominantGene", True),
-        gene_tier("ImplicitGene", False),
+        gene_tier("DominantGene"),
+        gene_tier("ImplicitGene"),
         node("TopBtn", rect((120, 120), (-70, 260), (1, 0.5)),
              [image("UI/Gene/PageUp", raycast=True), button()]),
         node("DownBtn", rect((120, 120), (-70, -360), (1, 0.5)),

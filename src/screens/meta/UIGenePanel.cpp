@@ -30,8 +30,6 @@ constexpr const char* kExplainContent =
     "3.<color=#ea4029>兽人</color>初始属性更倾向近身肉搏，升级时有更大概率提升最大生命、生命恢复、"
     "攻击力、伤害减免。";
 
-GeneSystem* Genes() { return Global::GetSystem<GeneSystem>(); }
-
 void Toast(const char* text) {
     if (Global::UI != nullptr) Global::UI->ShowTips(text, kToastSeconds);
 }
@@ -39,6 +37,13 @@ void Toast(const char* text) {
 using PulseCallback = Server::DataMgr::Callback<std::int32_t>;
 
 }  // namespace
+
+GeneSystem* UIGenePanel::Genes() {
+    if (GeneSystem* registered = Global::GetSystem<GeneSystem>()) return registered;
+    // A game started without the catalogue (a tool, a test) reads the rows itself.
+    if (!_ownGenes) _ownGenes = std::make_unique<GeneSystem>();
+    return _ownGenes.get();
+}
 
 void UIGenePanel::InitProperties() {
     _tierName = AddTextComp("LeftTop/Text");

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "screens/meta/GeneData.h"
+#include "screens/meta/GeneSystem.h"
 #include "screens/meta/UIDominantGeneView.h"
 #include "screens/meta/UIImplicitGeneView.h"
 #include "ui/UIBasePanel.h"
@@ -58,9 +59,11 @@ protected:
     void UnregisterEvents() override;
 
 private:
+    GeneSystem* Genes();
     // Shows the shown tier's carousel at page without a sound, and sets the page buttons.
     void ShowPage(int page);
 
+    std::unique_ptr<GeneSystem> _ownGenes;
     bool _isDominantGene = true;
     int _count = 0;
     int _index = 0;
