@@ -3,6 +3,8 @@
 #include "config/Bless.h"
 #include "config/ConfigSystem.h"
 #include "core/Global.h"
+#include "core/AssetSystem.h"
+#include "platform/ui/RawImage.h"
 #include "ui/UIButtonComp.h"
 #include "ui/UIRawImageComp.h"
 #include "ui/UITextComp.h"
@@ -18,6 +20,18 @@ void UIGenealogySkillItem::InitProperties() {
     });
 }
 
+// Blessing icons and the lock are packaged as sprites; a raw image shows the sprite's texture.
+void UIGenealogySkillItem::ShowIcon(const std::string& path) {
+    if (_icon == nullptr) return;
+    _icon->SetTexture(path);
+    platform::RawImage* raw = _icon->GetEngineComp<platform::RawImage>(_icon->gameObject.Get());
+    if (raw == nullptr || raw->GetTexture() != nullptr || Global::AssetSys == nullptr) return;
+    if (auto sprite = Global::AssetSys->LoadIconSprite(path, "UI/Skill/")) {
+        _icon->SetTexture(sprite->GetTexture());
+        raw->SetEnabled(true);
+    }
+}
+
 void UIGenealogySkillItem::Setting(std::function<void(const std::string&)> callBack,
                                    const std::string& id, const std::string& title) {
     _callBack = std::move(callBack);
@@ -25,12 +39,12 @@ void UIGenealogySkillItem::Setting(std::function<void(const std::string&)> callB
     if (_title != nullptr) _title->SetText(title.empty() ? "祝福" : title);
     const QuarnConfig::Bless* row = Global::Cfg != nullptr ? Global::Cfg->GetCfgBless(id) : nullptr;
     if (row == nullptr) {
-        if (_icon != nullptr) _icon->SetTexture(kLockedIcon);
+        ShowIcon(kLockedIcon);
         if (_name != nullptr) _name->SetText("");
         return;
     }
     // Paths outside "UI/" are blessing icons under "UI/Skill/"; the raw image adds the folder.
-    if (_icon != nullptr) _icon->SetTexture(row->ui_info().icon_path());
+    ShowIcon(row->ui_info().icon_path());
     if (_name != nullptr) _name->SetText(row->ui_info().name());
 }
 

@@ -27,6 +27,8 @@ protected:
     void InitProperties() override;
 
 private:
+    void ShowIcon(const std::string& path);
+
     std::string _id;
     std::function<void(const std::string&)> _callBack;
     UITextComp* _title = nullptr;
