@@ -197,8 +197,8 @@ def side(name, x, sprite):
 
 def genealogy_item():
     role = node("Role", rect((200, 300)), children=[
-        dict(doll_tree(), rect=rect((140, 180), (0, 10), (0.5, 0), pivot=(0.5, 0))),
-        node("Name", rect((220, 50), (0, 10), (0.5, 0), pivot=(0.5, 0)),
+        dict(doll_tree(), rect=rect((140, 180), (0, 60), (0.5, 0), pivot=(0.5, 0))),
+        node("Name", rect((220, 50), (0, 5), (0.5, 0), pivot=(0.5, 0)),
              [text("", 32, rich=False)]),
     ])
     return node("UIGenealogyItem", rect(ROW, anchor=(0.5, 1), pivot=(0.5, 1)), children=[

@@ -1098,7 +1098,8 @@ def arrow_button(up, size=120):
     for y in range(size):
         for x in range(size):
             u = x + 0.5 - size / 2
-            v = (y + 0.5 - size / 2) * (1 if up else -1)
+            # Rows run top to bottom: an up chevron opens downward in row order.
+            v = (y + 0.5 - size / 2) * (-1 if up else 1)
             if abs(v + abs(u) * 0.9 - 6) < 8 and abs(u) < 30:
                 pixels[y][x] = (250, 246, 236, pixels[y][x][3])
     return size, size, pixels
