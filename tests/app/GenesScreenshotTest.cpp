@@ -19,8 +19,8 @@
 #include "core/Global.h"
 #include "data/DataMgr.h"
 #include "data/GeneInterface.h"
-#include "data/GenealogyInterface.h"
 #include "data/Genealogy.h"
+#include "data/GenealogyInterface.h"
 #include "data/PlayerInterface.h"
 #include "data/PropertyId.h"
 #include "data/Role.h"
@@ -97,7 +97,8 @@ protected:
         }
     }
     bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+        for (int i = 0; i < limit && !done(); ++i)
+            Frames(1);
         return done();
     }
     static bool Showing(UIPanelType type) {
@@ -109,7 +110,8 @@ protected:
     }
     static ScreenBox BoxOf(const platform::GameObject* go) {
         EXPECT_NE(go, nullptr);
-        if (go == nullptr) return {0, 0, 0, 0};
+        if (go == nullptr)
+            return {0, 0, 0, 0};
         auto corners = go->GetRectTransform()->WorldCorners();
         platform::Vector2 a =
             platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), corners[0]);
@@ -230,7 +232,8 @@ TEST_F(GenesScreenshotTest, TheGeneDialogScalesInAndGreysItsConfirmWhenPointsAre
 
 TEST_F(GenesScreenshotTest, GenealogyRowsAlternateSidesAndEachShowsAFigure) {
     PlayerInterface::SetFamilyName("林");
-    for (int id = 1; id <= 3; ++id) Record(id, id);
+    for (int id = 1; id <= 3; ++id)
+        Record(id, id);
     Global::UI->OpenPanel(UIPanelType::Genealogy);
     Frames(3);
     _frame.Draw();
@@ -251,7 +254,8 @@ TEST_F(GenesScreenshotTest, GenealogyRowsAlternateSidesAndEachShowsAFigure) {
 }
 
 TEST_F(GenesScreenshotTest, TheSelectedBlessingLightsAndTheBonusTextIsGreen) {
-    for (int id = 1; id <= 3; ++id) Record(id, id == 2 ? 1 : 3);
+    for (int id = 1; id <= 3; ++id)
+        Record(id, id == 2 ? 1 : 3);
     Global::UI->OpenPanel(UIPanelType::Genealogy);
     Frames(2);
     Global::UI->OpenPanel<std::shared_ptr<Server::Genealogy>>(
@@ -269,8 +273,7 @@ TEST_F(GenesScreenshotTest, TheSelectedBlessingLightsAndTheBonusTextIsGreen) {
     EXPECT_LT(Share(BoxOf(detail->CoupleItem()->gameObject.Get()->Find("Box")), kLight, 6), 0.01);
     Global::UI->ClosePanel(UIPanelType::GenealogyCheck, true);
 
-    dynamic_cast<UIGenealogyPanel*>(Global::UI->GetPanel(UIPanelType::Genealogy))
-        ->OnAdditionBtn();
+    dynamic_cast<UIGenealogyPanel*>(Global::UI->GetPanel(UIPanelType::Genealogy))->OnAdditionBtn();
     Frames(3);
     ASSERT_TRUE(Showing(UIPanelType::GeneAddition));
     _frame.Draw();

@@ -48,7 +48,8 @@ protected:
         ResetCoreForTests();
         _display = std::make_unique<WindowTestDisplay>();
         if (!_display->Ok()) {
-            if (XvfbServer::DisplayRequired()) FAIL() << "Xvfb is not available";
+            if (XvfbServer::DisplayRequired())
+                FAIL() << "Xvfb is not available";
             GTEST_SKIP() << "Xvfb is not available";
         }
     }
@@ -67,15 +68,17 @@ protected:
     }
 
     static GameObject* Node(UIPanelType type, const std::string& path) {
-        if (Global::UI == nullptr) return nullptr;
+        if (Global::UI == nullptr)
+            return nullptr;
         IUIPanel<>* panel = Global::UI->GetPanel(type);
-        if (panel == nullptr || panel->GetGameObject() == nullptr) return nullptr;
+        if (panel == nullptr || panel->GetGameObject() == nullptr)
+            return nullptr;
         return panel->GetGameObject()->Find(path);
     }
     static NodeOf At(UIPanelType type, std::string path) {
         return [type, path] {
             return Global::UI != nullptr && Global::UI->IsShowing(type) ? Node(type, path)
-                                                                         : nullptr;
+                                                                        : nullptr;
         };
     }
     static Vector2 Centre(const GameObject* go) {
@@ -91,40 +94,42 @@ protected:
     // A press, two frames later a release at the node's centre, then a pause that lets the next
     // click pass the buttons' guard and a dialog's box grow in.
     static void AddClick(std::vector<Step>& steps, NodeOf node) {
-        steps.push_back({[node] {
-                             GameObject* go = node();
-                             return go != nullptr && go->ActiveInHierarchy();
-                         },
-                         [node] {
-                             ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(Centre(node()), true));
-                         }});
-        steps.push_back({nullptr, [node] {
-                             ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(Centre(node()), false));
-                         }});
-        for (int i = 0; i < 14; ++i) steps.push_back({nullptr, [] {}});
+        steps.push_back(
+            {[node] {
+                 GameObject* go = node();
+                 return go != nullptr && go->ActiveInHierarchy();
+             },
+             [node] { ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(Centre(node()), true)); }});
+        steps.push_back(
+            {nullptr,
+             [node] { ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(Centre(node()), false)); }});
+        for (int i = 0; i < 14; ++i)
+            steps.push_back({nullptr, [] {}});
     }
 
     // From the prologue of a fresh player straight to the main menu, after setting the player
     // up; then a pause past the buttons' guard.
     static void ToTheMenu(std::vector<Step>& steps, std::function<void()> setUp) {
-        steps.push_back({[] {
-                             return Global::UI != nullptr &&
-                                    Global::UI->IsShowing(UIPanelType::Dialogue);
-                         },
-                         [setUp] {
-                             Global::UI->ClosePanel(UIPanelType::Dialogue, false);
-                             if (setUp) setUp();
-                             Global::UI->OpenPanel(UIPanelType::Main);
-                         }});
-        for (int i = 0; i < 14; ++i) steps.push_back({nullptr, [] {}});
+        steps.push_back(
+            {[] { return Global::UI != nullptr && Global::UI->IsShowing(UIPanelType::Dialogue); },
+             [setUp] {
+                 Global::UI->ClosePanel(UIPanelType::Dialogue, false);
+                 if (setUp)
+                     setUp();
+                 Global::UI->OpenPanel(UIPanelType::Main);
+             }});
+        for (int i = 0; i < 14; ++i)
+            steps.push_back({nullptr, [] {}});
     }
 
     static void Drive(std::vector<Step> steps, size_t* done) {
         auto shared = std::make_shared<std::vector<Step>>(std::move(steps));
         FrameDriver::AddHook(FramePhase::AfterUpdate, [shared, done] {
-            if (*done >= shared->size()) return;
+            if (*done >= shared->size())
+                return;
             Step& step = (*shared)[*done];
-            if (step.ready && !step.ready()) return;
+            if (step.ready && !step.ready())
+                return;
             step.act();
             ++*done;
         });
@@ -179,15 +184,16 @@ TEST_F(GenesWindowTest, TheMenuOpensTheGenealogyAndARowOpensItsDetail) {
     std::vector<Step> steps;
     ToTheMenu(steps, [] {
         PlayerInterface::SetFamilyName("林");
-        for (int id = 1; id <= 3; ++id) Record(id);
+        for (int id = 1; id <= 3; ++id)
+            Record(id);
     });
     AddClick(steps, At(UIPanelType::Main, "GenealogyBtn"));
     std::string count;
     bool detailShown = false;
     AddClick(steps, [] {
         GameObject* scroll = Node(UIPanelType::Genealogy, "ScrollView");
-        if (scroll == nullptr || !Global::UI->IsShowing(UIPanelType::Genealogy)) return
-            static_cast<GameObject*>(nullptr);
+        if (scroll == nullptr || !Global::UI->IsShowing(UIPanelType::Genealogy))
+            return static_cast<GameObject*>(nullptr);
         GameObject* row = scroll->GetComponent<LoopScrollRect>()->CellNode(1);
         return row == nullptr ? nullptr : row->Find("Button");
     });
@@ -214,7 +220,8 @@ TEST_F(GenesWindowTest, WithoutRecordsTheBonusButtonOnlyToasts) {
     steps.push_back({nullptr, [&] {
                          auto* tips = dynamic_cast<BlueLightTipsPanel*>(
                              Global::UI->GetPanel(UIPanelType::BlueLightTips));
-                         if (tips != nullptr && tips->arg) toast = tips->arg->content;
+                         if (tips != nullptr && tips->arg)
+                             toast = tips->arg->content;
                          bonusShown = Global::UI->IsShowing(UIPanelType::GeneAddition);
                      }});
     const size_t total = steps.size();

@@ -12,7 +12,8 @@ std::optional<Server::Gene> Saved(const std::string& id) {
 }
 
 GeneBuyState State(const std::optional<Server::Gene>& gene) {
-    if (!gene) return GeneBuyState::Unlock;
+    if (!gene)
+        return GeneBuyState::Unlock;
     if (gene->AdvancedLevel > kMaxAdvancedLevel || gene->Level >= kMaxLevel)
         return GeneBuyState::Max;
     return GeneBuyState::Upgrade;

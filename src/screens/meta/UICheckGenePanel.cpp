@@ -29,7 +29,8 @@ const QuarnConfig::Gene* Row(const std::string& id) {
 
 std::string Replace(std::string text, const std::string& value) {
     const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, value);
+    if (at != std::string::npos)
+        text.replace(at, 3, value);
     return text;
 }
 
@@ -52,9 +53,11 @@ void UICheckGenePanel::InitProperties() {
 }
 
 void UICheckGenePanel::OnRefresh() {
-    if (!arg) return;
+    if (!arg)
+        return;
     // A box still shrinking from the last close must not hide this gene.
-    if (platform::RectTransform* box = BgItem.Get()) platform::Tweens::KillTweensOf(*box);
+    if (platform::RectTransform* box = BgItem.Get())
+        platform::Tweens::KillTweensOf(*box);
     TweenScale(BgItem.Get(), 1, kBoxTweenSeconds, nullptr);
 
     const CheckGeneData& d = *arg;
@@ -73,9 +76,9 @@ void UICheckGenePanel::OnRefresh() {
         _levelText->SetText(level);
     }
     if (_sureBtn != nullptr) {
-        _sureBtn->SetInteractable(advanced ||
-                                  (PlayerInterface::IsEnough(Server::PropertyId::PulseNum, d.Price) &&
-                                   IsUnlockableGene()));
+        _sureBtn->SetInteractable(
+            advanced || (PlayerInterface::IsEnough(Server::PropertyId::PulseNum, d.Price) &&
+                         IsUnlockableGene()));
         _sureBtn->SetActive(d.Type != GeneBuyState::Max && !d.IsCheckGene);
     }
     if (_price != nullptr) {
@@ -86,11 +89,15 @@ void UICheckGenePanel::OnRefresh() {
     const QuarnConfig::Gene* row = Row(d.Id);
     const std::string des = row != nullptr ? row->ui_info().des() : std::string();
     if (row != nullptr) {
-        if (_icon != nullptr) _icon->SetTexture(row->ui_info().icon_path());
-        if (_name != nullptr) _name->SetText(row->ui_info().name());
+        if (_icon != nullptr)
+            _icon->SetTexture(row->ui_info().icon_path());
+        if (_name != nullptr)
+            _name->SetText(row->ui_info().name());
     }
-    if (_describe != nullptr) _describe->SetText(des);
-    if (_story != nullptr) _story->SetText(StoryText(des, _isUnlock ? gene->Ad : 0));
+    if (_describe != nullptr)
+        _describe->SetText(des);
+    if (_story != nullptr)
+        _story->SetText(StoryText(des, _isUnlock ? gene->Ad : 0));
     for (size_t i = 0; i < _markers.size(); ++i)
         _markers[i]->SetActive(static_cast<int>(i) < breakthroughs);
     if (_sureText != nullptr)
@@ -115,16 +122,18 @@ std::string UICheckGenePanel::LockText() const {
     const QuarnConfig::Gene* row = Row(arg->Id);
     if (IsUnlockableGene() || row == nullptr || row->bindId().empty()) {
         return PlayerInterface::IsEnough(Server::PropertyId::PulseNum, arg->Price) ? ""
-                                                                                    : "遗传点不足";
+                                                                                   : "遗传点不足";
     }
     return "解锁：" + GetBindIdNames(arg->Id, "【{0}】", " 或 ") + "达到3级";
 }
 
 bool UICheckGenePanel::IsUnlockableGene() const {
     const QuarnConfig::Gene* row = arg ? Row(arg->Id) : nullptr;
-    if (row == nullptr || row->bindId().empty()) return true;
+    if (row == nullptr || row->bindId().empty())
+        return true;
     for (const std::string& bound : row->bindId()) {
-        if (GeneSystem::IsMaxLevel(bound)) return true;
+        if (GeneSystem::IsMaxLevel(bound))
+            return true;
     }
     return false;
 }
@@ -133,13 +142,16 @@ std::string UICheckGenePanel::GetBindIdNames(const std::string& geneId,
                                              const std::string& nameFormat,
                                              const std::string& midStr) {
     const QuarnConfig::Gene* row = Row(geneId);
-    if (row == nullptr) return {};
+    if (row == nullptr)
+        return {};
     std::string names;
     bool first = true;
     for (const std::string& bound : row->bindId()) {
         const QuarnConfig::Gene* boundRow = Row(bound);
-        if (boundRow == nullptr) continue;
-        if (!first) names += midStr;
+        if (boundRow == nullptr)
+            continue;
+        if (!first)
+            names += midStr;
         names += Replace(nameFormat, boundRow->ui_info().name());
         first = false;
     }
@@ -148,7 +160,8 @@ std::string UICheckGenePanel::GetBindIdNames(const std::string& geneId,
 
 void UICheckGenePanel::OnSureBtn() {
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
-    if (!arg) return;
+    if (!arg)
+        return;
     const CheckGeneData d = *arg;
     if (d.Type == GeneBuyState::Advanced) {
         GeneInterface::GeneAdvancedAd(d.Id, 1);

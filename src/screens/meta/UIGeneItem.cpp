@@ -30,8 +30,10 @@ void UIGeneItem::InitProperties() {
 }
 
 std::string UIGeneItem::ButtonLabel(GeneBuyState type, bool isSaved, bool isDominant) {
-    if (!isSaved) return "解锁遗传";
-    if (type != GeneBuyState::Advanced) return "升级遗传";
+    if (!isSaved)
+        return "解锁遗传";
+    if (type != GeneBuyState::Advanced)
+        return "升级遗传";
     return isDominant ? "突破显性遗传" : "突破隐性遗传";
 }
 
@@ -46,30 +48,42 @@ void UIGeneItem::Setting(const std::string& id, bool isDominant) {
     for (size_t i = 0; i < _markers.size(); ++i)
         _markers[i]->SetActive(static_cast<int>(i) < advanced);
 
-    if (_level != nullptr) _level->SetActive(saved);
-    if (_icon != nullptr) _icon->SetColor(saved);
-    if (_levelText != nullptr) _levelText->SetText(saved ? gene->Level : 0);
+    if (_level != nullptr)
+        _level->SetActive(saved);
+    if (_icon != nullptr)
+        _icon->SetColor(saved);
+    if (_levelText != nullptr)
+        _levelText->SetText(saved ? gene->Level : 0);
 
     const bool advancedState = _type == GeneBuyState::Advanced;
-    if (_buttonPrice != nullptr) _buttonPrice->SetActive(!advancedState);
-    if (_adText != nullptr) _adText->SetActive(advancedState);
-    if (_level != nullptr) _level->SetColor(advancedState || _type == GeneBuyState::Max);
+    if (_buttonPrice != nullptr)
+        _buttonPrice->SetActive(!advancedState);
+    if (_adText != nullptr)
+        _adText->SetActive(advancedState);
+    if (_level != nullptr)
+        _level->SetColor(advancedState || _type == GeneBuyState::Max);
 
-    if (_buttonText != nullptr) _buttonText->SetText(ButtonLabel(_type, saved, isDominant));
+    if (_buttonText != nullptr)
+        _buttonText->SetText(ButtonLabel(_type, saved, isDominant));
     _price = row != nullptr ? GeneRules::Price(*row, gene) : 0;
-    if (_buttonPrice != nullptr) _buttonPrice->SetText(_price);
+    if (_buttonPrice != nullptr)
+        _buttonPrice->SetText(_price);
 
     if (row != nullptr) {
         const std::string& path = row->ui_info().icon_path();
-        if (_icon != nullptr) _icon->SetTexture(saved ? path : path + kGreySuffix);
-        if (_name != nullptr) _name->SetText(row->ui_info().name());
+        if (_icon != nullptr)
+            _icon->SetTexture(saved ? path : path + kGreySuffix);
+        if (_name != nullptr)
+            _name->SetText(row->ui_info().name());
     }
-    if (_button != nullptr) _button->SetActive(_type != GeneBuyState::Max);
+    if (_button != nullptr)
+        _button->SetActive(_type != GeneBuyState::Max);
 }
 
 void UIGeneItem::OnClickCheck() {
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
-    if (Global::UI == nullptr) return;
+    if (Global::UI == nullptr)
+        return;
     auto data = std::make_shared<CheckGeneData>();
     data->Id = _id;
     data->Price = _price;

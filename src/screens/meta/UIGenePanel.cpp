@@ -31,7 +31,8 @@ constexpr const char* kExplainContent =
     "攻击力、伤害减免。";
 
 void Toast(const char* text) {
-    if (Global::UI != nullptr) Global::UI->ShowTips(text, kToastSeconds);
+    if (Global::UI != nullptr)
+        Global::UI->ShowTips(text, kToastSeconds);
 }
 
 using PulseCallback = Server::DataMgr::Callback<std::int32_t>;
@@ -39,9 +40,11 @@ using PulseCallback = Server::DataMgr::Callback<std::int32_t>;
 }  // namespace
 
 GeneSystem* UIGenePanel::Genes() {
-    if (GeneSystem* registered = Global::GetSystem<GeneSystem>()) return registered;
+    if (GeneSystem* registered = Global::GetSystem<GeneSystem>())
+        return registered;
     // A game started without the catalogue (a tool, a test) reads the rows itself.
-    if (!_ownGenes) _ownGenes = std::make_unique<GeneSystem>();
+    if (!_ownGenes)
+        _ownGenes = std::make_unique<GeneSystem>();
     return _ownGenes.get();
 }
 
@@ -60,9 +63,9 @@ void UIGenePanel::InitProperties() {
 }
 
 void UIGenePanel::RegisterEvents() {
-    Server::DataMgr::Bind<std::int32_t>(
-        Server::PropertyId::PulseNum, PulseCallback::Bind<&UIGenePanel::RefreshPulseNum>(this),
-        true);
+    Server::DataMgr::Bind<std::int32_t>(Server::PropertyId::PulseNum,
+                                        PulseCallback::Bind<&UIGenePanel::RefreshPulseNum>(this),
+                                        true);
     EventDispatcher::Register<EventsType::OnClickGene>(
         EventDispatcher::Listener<EventsType::OnClickGene>::Bind<&UIGenePanel::OnClickGene>(this));
     EventDispatcher::Register<EventsType::OnSellingClick>(
@@ -71,8 +74,8 @@ void UIGenePanel::RegisterEvents() {
 }
 
 void UIGenePanel::UnregisterEvents() {
-    Server::DataMgr::Unbind<std::int32_t>(
-        Server::PropertyId::PulseNum, PulseCallback::Bind<&UIGenePanel::RefreshPulseNum>(this));
+    Server::DataMgr::Unbind<std::int32_t>(Server::PropertyId::PulseNum,
+                                          PulseCallback::Bind<&UIGenePanel::RefreshPulseNum>(this));
     EventDispatcher::Unregister<EventsType::OnClickGene>(
         EventDispatcher::Listener<EventsType::OnClickGene>::Bind<&UIGenePanel::OnClickGene>(this));
     EventDispatcher::Unregister<EventsType::OnSellingClick>(
@@ -88,7 +91,8 @@ void UIGenePanel::OnRefresh() {
 }
 
 void UIGenePanel::RefreshPulseNum(std::int32_t num) {
-    if (_number != nullptr) _number->SetText(num);
+    if (_number != nullptr)
+        _number->SetText(num);
 }
 
 void UIGenePanel::RefreshGeneList() {
@@ -97,8 +101,10 @@ void UIGenePanel::RefreshGeneList() {
         genes != nullptr ? genes->GetDominantGene() : std::vector<std::shared_ptr<GeneData>>{};
     const std::vector<std::shared_ptr<GeneData>> implicit =
         genes != nullptr ? genes->GetImplicitGene() : std::vector<std::shared_ptr<GeneData>>{};
-    if (_dominantList != nullptr) _dominantList->SetData(dominant, 0.0f, false);
-    if (_implicitList != nullptr) _implicitList->SetData(implicit, 0.0f, false);
+    if (_dominantList != nullptr)
+        _dominantList->SetData(dominant, 0.0f, false);
+    if (_implicitList != nullptr)
+        _implicitList->SetData(implicit, 0.0f, false);
     platform::Log::Info("ImplicitList:" + std::to_string(implicit.size()));
 }
 
@@ -110,14 +116,17 @@ void UIGenePanel::SetSwitchGeneBtn() {
                                                   : genes->GetImplicitGene().size());
     }
     _index = 0;
-    if (_dominantList != nullptr) _dominantList->SetActive(_isDominantGene);
-    if (_implicitList != nullptr) _implicitList->SetActive(!_isDominantGene);
-    if (_tierName != nullptr) _tierName->SetText(_isDominantGene ? "遗传" : "隐性遗传");
+    if (_dominantList != nullptr)
+        _dominantList->SetActive(_isDominantGene);
+    if (_implicitList != nullptr)
+        _implicitList->SetActive(!_isDominantGene);
+    if (_tierName != nullptr)
+        _tierName->SetText(_isDominantGene ? "遗传" : "隐性遗传");
     if (_clickTips != nullptr) {
         const bool open = genes == nullptr || genes->IsAllDominantMaxLevel();
         _clickTips->SetText(!_isDominantGene ? "点击切换遗传"
-                            : open          ? "点击切换隐性遗传"
-                                            : "所有遗传达到3级后解锁");
+                            : open           ? "点击切换隐性遗传"
+                                             : "所有遗传达到3级后解锁");
     }
     JumpPage(0);
 }
@@ -128,9 +137,11 @@ void UIGenePanel::JumpPage(int curIndex) {
 }
 
 void UIGenePanel::ShowPage(int page) {
-    if (page < 0) page = 0;
+    if (page < 0)
+        page = 0;
     if (_isDominantGene) {
-        if (_dominantList != nullptr) _dominantList->ChangePage(page);
+        if (_dominantList != nullptr)
+            _dominantList->ChangePage(page);
     } else if (_implicitList != nullptr) {
         _implicitList->ChangePage(page);
     }
@@ -139,13 +150,19 @@ void UIGenePanel::ShowPage(int page) {
 
 void UIGenePanel::OnDragPageViewEnd(std::int32_t dragNewIndex) {
     _index = dragNewIndex;
-    if (_topBtn != nullptr) _topBtn->SetInteractable(dragNewIndex > 0);
-    if (_downBtn != nullptr) _downBtn->SetInteractable(dragNewIndex < _count - 1);
+    if (_topBtn != nullptr)
+        _topBtn->SetInteractable(dragNewIndex > 0);
+    if (_downBtn != nullptr)
+        _downBtn->SetInteractable(dragNewIndex < _count - 1);
 }
 
-void UIGenePanel::OnTopBtn() { JumpPage(_index - 1); }
+void UIGenePanel::OnTopBtn() {
+    JumpPage(_index - 1);
+}
 
-void UIGenePanel::OnDownBtn() { JumpPage(_index + 1); }
+void UIGenePanel::OnDownBtn() {
+    JumpPage(_index + 1);
+}
 
 void UIGenePanel::OnSwitchBtn() {
     if (!_isDominantGene) {
@@ -165,11 +182,14 @@ void UIGenePanel::OnSwitchBtn() {
     AudioHelper::PlaySoundEffectAudio("ClickError");
 }
 
-void UIGenePanel::OnAddPointsBtn() { AudioHelper::PlaySoundEffectAudio("ClickBtn"); }
+void UIGenePanel::OnAddPointsBtn() {
+    AudioHelper::PlaySoundEffectAudio("ClickBtn");
+}
 
 void UIGenePanel::OnExplainBtn() {
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
-    if (Global::UI == nullptr) return;
+    if (Global::UI == nullptr)
+        return;
     TipsContentInfo info;
     info.title = "遗传";
     info.type = TipsContentType::Gene;
@@ -191,13 +211,15 @@ void UIGenePanel::OnClickGene(std::int32_t type, const std::string& id, std::int
             PlayerInterface::ReduceProperty(Server::PropertyId::PulseNum, price);
             GeneInterface::AddItem(geneId);
             Toast("解锁基因");
-            if (Global::EasySave != nullptr) Global::EasySave->SaveAll(false);
+            if (Global::EasySave != nullptr)
+                Global::EasySave->SaveAll(false);
             break;
         case GeneBuyState::Upgrade:
             PlayerInterface::ReduceProperty(Server::PropertyId::PulseNum, price);
             Toast("升级成功");
             GeneInterface::GeneUpgrade(geneId, 1);
-            if (Global::EasySave != nullptr) Global::EasySave->SaveAll(false);
+            if (Global::EasySave != nullptr)
+                Global::EasySave->SaveAll(false);
             break;
         case GeneBuyState::Advanced:
             GeneInterface::GeneAdvanced(geneId, 1);

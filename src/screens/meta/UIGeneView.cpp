@@ -8,7 +8,8 @@ void UIGeneView::InitProperties() {
 }
 
 void UIGeneView::UpdateData() {
-    if (_grid == nullptr) return;
+    if (_grid == nullptr)
+        return;
     const std::vector<std::string> ids = data ? data->geneList : std::vector<std::string>{};
     const bool dominant = IsDominant();
     _grid->OnRefresh(static_cast<int>(ids.size()), [&ids, dominant](UIGeneItem* item, int i) {

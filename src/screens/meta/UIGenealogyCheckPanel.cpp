@@ -28,7 +28,8 @@ void UIGenealogyCheckPanel::InitProperties() {
 
 UIGenealogySkillItem* UIGenealogyCheckPanel::ItemAt(size_t index) {
     while (_items.size() <= index) {
-        if (_grid == nullptr || _items.empty() || _items.front() == nullptr) return nullptr;
+        if (_grid == nullptr || _items.empty() || _items.front() == nullptr)
+            return nullptr;
         platform::GameObject* copy =
             platform::GameObject::Instantiate(*_items.front()->gameObject.Get(), _grid);
         _items.push_back(AddComp<UIGenealogySkillItem>(copy));
@@ -37,7 +38,8 @@ UIGenealogySkillItem* UIGenealogyCheckPanel::ItemAt(size_t index) {
 }
 
 void UIGenealogyCheckPanel::OnRefresh() {
-    if (platform::RectTransform* box = BgItem.Get()) platform::Tweens::KillTweensOf(*box);
+    if (platform::RectTransform* box = BgItem.Get())
+        platform::Tweens::KillTweensOf(*box);
     TweenScale(BgItem.Get(), 1, kBoxTweenSeconds, nullptr);
     std::vector<std::string> blessings;
     std::string coupleBless;
@@ -46,21 +48,25 @@ void UIGenealogyCheckPanel::OnRefresh() {
         coupleBless = arg->Role->CoupleBlessId;
         // The spouse's blessing has its own item; a second copy the hero won in the run stays.
         auto spouse = std::find(blessings.begin(), blessings.end(), coupleBless);
-        if (spouse != blessings.end()) blessings.erase(spouse);
+        if (spouse != blessings.end())
+            blessings.erase(spouse);
     }
     auto select = [this](const std::string& id) { SelectedSkill(id); };
     _shown = 0;
     for (size_t i = 0; i < blessings.size(); ++i) {
         UIGenealogySkillItem* item = ItemAt(i);
-        if (item == nullptr) break;
+        if (item == nullptr)
+            break;
         item->SetActive(true);
         item->Setting(select, blessings[i], "");
         _shown = i + 1;
     }
     for (size_t i = _shown; i < _items.size(); ++i) {
-        if (_items[i] != nullptr) _items[i]->SetActive(false);
+        if (_items[i] != nullptr)
+            _items[i]->SetActive(false);
     }
-    if (_coupleItem != nullptr) _coupleItem->Setting(select, coupleBless, kCoupleTitle);
+    if (_coupleItem != nullptr)
+        _coupleItem->Setting(select, coupleBless, kCoupleTitle);
     SelectedSkill("");
 }
 
@@ -71,7 +77,8 @@ std::vector<UIGenealogySkillItem*> UIGenealogyCheckPanel::ShownItems() const {
 void UIGenealogyCheckPanel::SelectedSkill(const std::string& selectedId) {
     _selectedId = selectedId;
     for (UIGenealogySkillItem* item : _items) {
-        if (item != nullptr) item->SetLightState(selectedId);
+        if (item != nullptr)
+            item->SetLightState(selectedId);
     }
     SetStory(selectedId);
 }
@@ -79,12 +86,18 @@ void UIGenealogyCheckPanel::SelectedSkill(const std::string& selectedId) {
 void UIGenealogyCheckPanel::SetStory(const std::string& id) {
     const QuarnConfig::Bless* row = Global::Cfg != nullptr ? Global::Cfg->GetCfgBless(id) : nullptr;
     if (row == nullptr) {
-        if (_coupleItem != nullptr) _coupleItem->SetLightState("");
-        if (_describe != nullptr) _describe->SetText("");
-        if (_story != nullptr) _story->SetText("");
+        if (_coupleItem != nullptr)
+            _coupleItem->SetLightState("");
+        if (_describe != nullptr)
+            _describe->SetText("");
+        if (_story != nullptr)
+            _story->SetText("");
         return;
     }
-    if (_coupleItem != nullptr) _coupleItem->SetLightState(id);
-    if (_describe != nullptr) _describe->SetText(row->ui_info().name());
-    if (_story != nullptr) _story->SetText(row->ui_info().des());
+    if (_coupleItem != nullptr)
+        _coupleItem->SetLightState(id);
+    if (_describe != nullptr)
+        _describe->SetText(row->ui_info().name());
+    if (_story != nullptr)
+        _story->SetText(row->ui_info().des());
 }

@@ -32,15 +32,20 @@ void UIGenealogyItem::InitProperties() {
     AddButtonComp("Button", [this] { OnClickCheck(); });
 }
 
-const UIGenealogyItem::Side& UIGenealogyItem::Shown() const { return _isLeft ? _left : _right; }
+const UIGenealogyItem::Side& UIGenealogyItem::Shown() const {
+    return _isLeft ? _left : _right;
+}
 
 void UIGenealogyItem::UpdateData() {
-    if (!data || !data->Role) return;
+    if (!data || !data->Role)
+        return;
     const Server::Genealogy& record = *data;
     const Server::Role& role = *record.Role;
     _isLeft = record.Id % 2 != 0;
-    if (_left.root != nullptr) _left.root->SetActive(_isLeft);
-    if (_right.root != nullptr) _right.root->SetActive(!_isLeft);
+    if (_left.root != nullptr)
+        _left.root->SetActive(_isLeft);
+    if (_right.root != nullptr)
+        _right.root->SetActive(!_isLeft);
 
     const CfgGenealogy* bonus =
         ConfigManager::GetCfg<CfgGenealogy>(record.CoupleAttributesId, false);
@@ -49,29 +54,36 @@ void UIGenealogyItem::UpdateData() {
     SetCoupleInfo(bonus != nullptr ? bonus->content : std::string(), role.CoupleName, portrait);
 
     const std::string family = Server::DataMgr::Get<std::string>(Server::PropertyId::FamilyName);
-    SetRoleInfo("在第" + std::to_string(record.RankLevel) + " 关卡GG 是否通关:" +
-                    (record.IsClearance ? "True" : "False"),
+    SetRoleInfo("在第" + std::to_string(record.RankLevel) +
+                    " 关卡GG 是否通关:" + (record.IsClearance ? "True" : "False"),
                 "【" + family + "】" + std::to_string(role.seniority) + "代");
-    if (_name != nullptr) _name->SetText(role.Name);
+    if (_name != nullptr)
+        _name->SetText(role.Name);
     SetFigure(role);
 }
 
 void UIGenealogyItem::SetCoupleInfo(const std::string& attributes, const std::string& name,
                                     const std::string& icon) {
     const Side& side = Shown();
-    if (side.attributes != nullptr) side.attributes->SetText(attributes);
-    if (side.coupleName != nullptr) side.coupleName->SetText(name);
-    if (side.icon != nullptr) side.icon->SetAtlasSprite(AtlasType::Companion, icon);
+    if (side.attributes != nullptr)
+        side.attributes->SetText(attributes);
+    if (side.coupleName != nullptr)
+        side.coupleName->SetText(name);
+    if (side.icon != nullptr)
+        side.icon->SetAtlasSprite(AtlasType::Companion, icon);
 }
 
 void UIGenealogyItem::SetRoleInfo(const std::string& recordRole, const std::string& generation) {
     const Side& side = Shown();
-    if (side.describe != nullptr) side.describe->SetText(recordRole);
-    if (side.generation != nullptr) side.generation->SetText(generation);
+    if (side.describe != nullptr)
+        side.describe->SetText(recordRole);
+    if (side.generation != nullptr)
+        side.generation->SetText(generation);
 }
 
 void UIGenealogyItem::SetFigure(const Server::Role& role) {
-    if (_figure == nullptr) return;
+    if (_figure == nullptr)
+        return;
     _figure->Stature(role.SkinId, role.Hair);
     _figure->ChangeWeapons(role.Weapons);
     _figure->ChangeBack(role.Back);
@@ -82,7 +94,7 @@ void UIGenealogyItem::SetFigure(const Server::Role& role) {
 void UIGenealogyItem::OnClickCheck() {
     if (Global::UI != nullptr && data) {
         Global::UI->OpenPanel<std::shared_ptr<Server::Genealogy>>(UIPanelType::GenealogyCheck,
-                                                                   data);
+                                                                  data);
     }
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
 }

@@ -26,8 +26,10 @@ void UIGenealogyPanel::OnRefresh() {
     const auto records = GenealogyInterface::Items();
     const std::vector<std::shared_ptr<Server::Genealogy>> rows =
         records ? *records : std::vector<std::shared_ptr<Server::Genealogy>>{};
-    if (_rows != nullptr) _rows->SetDataList(rows);
-    if (rows.empty() || _inheritedNum == nullptr) return;
+    if (_rows != nullptr)
+        _rows->SetDataList(rows);
+    if (rows.empty() || _inheritedNum == nullptr)
+        return;
     const std::string family = Server::DataMgr::Get<std::string>(Server::PropertyId::FamilyName);
     _inheritedNum->SetText("【" + family + "】共" + std::to_string(rows.size()) + "代");
 }
@@ -40,7 +42,8 @@ void UIGenealogyPanel::OnAdditionBtn() {
         text = GamePlaySystem().GetAllAddition();
     }
     if (text.empty()) {
-        if (Global::UI != nullptr) Global::UI->ShowTips("没有传代", 2.0f);
+        if (Global::UI != nullptr)
+            Global::UI->ShowTips("没有传代", 2.0f);
         AudioHelper::PlaySoundEffectAudio("ClickError");
         return;
     }
@@ -51,11 +54,14 @@ void UIGenealogyPanel::OnAdditionBtn() {
 
 void UIGenealogyPanel::OnExplainBtn() {
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
-    if (Global::UI == nullptr) return;
+    if (Global::UI == nullptr)
+        return;
     TipsContentInfo info;
     info.title = "族谱";
     info.type = TipsContentType::Family;
-    info.content = "1.族谱记录玩家创立的家族共经历了多少代及其部分信息。\n2.点击X代传承可查看传承于下一代的祝福";
+    info.content =
+        "1.族谱记录玩家创立的家族共经历了多少代及其部分信息。\n2."
+        "点击X代传承可查看传承于下一代的祝福";
     info.closeContent = "关闭说明";
     Global::UI->OpenPanel<TipsContentInfo>(UIPanelType::TipsContent, info);
 }

@@ -38,11 +38,10 @@ protected:
     static int Points() { return Server::DataMgr::Get<int32_t>(Server::PropertyId::PulseNum); }
     static void SaveGene(const std::string& id, int level) {
         GeneInterface::AddItem(id);
-        if (level > 1) GeneInterface::GeneUpgrade(id, level - 1);
+        if (level > 1)
+            GeneInterface::GeneUpgrade(id, level - 1);
     }
-    static std::optional<Server::Gene> Saved(const std::string& id) {
-        return GeneRules::Saved(id);
-    }
+    static std::optional<Server::Gene> Saved(const std::string& id) { return GeneRules::Saved(id); }
 
     UIGenePanel* OpenGenes() {
         _ui->OpenPanel(UIPanelType::Gene);
@@ -59,7 +58,8 @@ protected:
                                ? static_cast<UIGeneView*>(genes->Dominant()->CenterItem())
                                : static_cast<UIGeneView*>(genes->Implicit()->CenterItem());
         for (UIGeneItem* item : page->Grid()->ToArray()) {
-            if (item->ActiveSelf() && item->Id() == id) return item;
+            if (item->ActiveSelf() && item->Id() == id)
+                return item;
         }
         return nullptr;
     }
@@ -83,13 +83,15 @@ protected:
     }
     std::string Toast() const {
         auto* tips = Panel<BlueLightTipsPanel>(UIPanelType::BlueLightTips);
-        if (tips == nullptr || !Showing(UIPanelType::BlueLightTips) || !tips->arg) return "";
+        if (tips == nullptr || !Showing(UIPanelType::BlueLightTips) || !tips->arg)
+            return "";
         return tips->arg->content;
     }
     // The dialog of the gene as its item opens it.
     UICheckGenePanel* OpenDialogOf(const std::string& id) {
         UIGeneItem* item = Item(id);
-        if (item == nullptr) return nullptr;
+        if (item == nullptr)
+            return nullptr;
         item->OnClickCheck();
         Frames(1);
         return Dialog();

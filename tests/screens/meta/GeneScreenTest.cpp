@@ -36,8 +36,7 @@ TEST_F(GeneScreenTest, OpeningShowsTheDominantTierItsPointsAndPlaysTheGeneMusic)
     EXPECT_EQ(ItemNode("gene_d01", "Name")->GetComponent<platform::Text>()->GetText(), "强健");
     EXPECT_EQ(ItemNode("gene_d01", "Button/Text")->GetComponent<platform::Text>()->GetText(),
               "解锁遗传");
-    EXPECT_EQ(ItemNode("gene_d01", "Button/Price")->GetComponent<platform::Text>()->GetText(),
-              "2");
+    EXPECT_EQ(ItemNode("gene_d01", "Button/Price")->GetComponent<platform::Text>()->GetText(), "2");
     EXPECT_FALSE(ItemNode("gene_d01", "Button/AdText")->ActiveSelf());
 
     genes->Close();
@@ -66,8 +65,7 @@ TEST_F(GeneScreenTest, AGeneClimbsItsPriceLadderToLevelFiveAndEveryStepIsSaved) 
         if (step > 0) {
             EXPECT_EQ(DialogText("Box/BoxQuality/Level/Text"), std::to_string(step));
         }
-        EXPECT_EQ(DialogText("Box/Describe/Story"),
-                  step == 0 ? "" : "下一级：最大生命提高");
+        EXPECT_EQ(DialogText("Box/Describe/Story"), step == 0 ? "" : "下一级：最大生命提高");
         EXPECT_TRUE(ButtonOn(UIPanelType::CheckGene, "Box/SureBtn"));
         dialog->OnSureBtn();
         points -= prices[step];
@@ -129,7 +127,8 @@ TEST_F(GeneScreenTest, ABoundGeneNamesItsBindsUntilOneOfThemIsAtLevelThree) {
         SCOPED_TRACE(std::to_string(c.d02) + "/" + std::to_string(c.d05) + "/" +
                      std::to_string(c.points));
         for (auto [id, level] : {std::pair{"gene_d02", c.d02}, std::pair{"gene_d05", c.d05}}) {
-            if (level > 0) SaveGene(id, level);
+            if (level > 0)
+                SaveGene(id, level);
         }
         SetPoints(c.points);
         UICheckGenePanel* dialog = OpenDialog("gene_i07", 10, GeneBuyState::Unlock);
@@ -145,7 +144,8 @@ TEST_F(GeneScreenTest, ABoundGeneNamesItsBindsUntilOneOfThemIsAtLevelThree) {
 TEST_F(GeneScreenTest, TheImplicitTierOpensOnlyWithEveryDominantGeneAtLevelThree) {
     const char* dominant[] = {"gene_d01", "gene_d02", "gene_d03", "gene_d04",
                               "gene_d05", "gene_d06", "gene_d07", "gene_d08"};
-    for (const char* id : dominant) SaveGene(id, 3);
+    for (const char* id : dominant)
+        SaveGene(id, 3);
     GeneInterface::AddItem("gene_d08");  // back to level 1
     GeneInterface::GeneUpgrade("gene_d08", 1);
     UIGenePanel* genes = OpenGenes();

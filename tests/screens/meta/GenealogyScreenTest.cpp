@@ -101,12 +101,14 @@ protected:
     }
     static std::string Sprite(const platform::GameObject* root, const std::string& path) {
         platform::Image* image = root->Find(path)->GetComponent<platform::Image>();
-        if (!image->GetSprite()) return "<none>";
+        if (!image->GetSprite())
+            return "<none>";
         return image->GetSprite()->Name() == "Nothing" ? "" : image->GetSprite()->Name();
     }
     std::string Toast() const {
         auto* tips = Panel<BlueLightTipsPanel>(UIPanelType::BlueLightTips);
-        if (tips == nullptr || !Showing(UIPanelType::BlueLightTips) || !tips->arg) return "";
+        if (tips == nullptr || !Showing(UIPanelType::BlueLightTips) || !tips->arg)
+            return "";
         return tips->arg->content;
     }
     UIGenealogyCheckPanel* OpenDetailOfRow(int i) {
@@ -116,7 +118,8 @@ protected:
     }
     static std::vector<std::string> Ids(const std::vector<UIGenealogySkillItem*>& items) {
         std::vector<std::string> ids;
-        for (const UIGenealogySkillItem* item : items) ids.push_back(item->Id());
+        for (const UIGenealogySkillItem* item : items)
+            ids.push_back(item->Id());
         return ids;
     }
 
@@ -187,12 +190,21 @@ TEST_F(GenealogyScreenTest, TheDetailShowsTheHerosBlessingsBesideTheSpousesAndLi
     // stays in the grid.
     const Case cases[] = {
         {{"bless_01", "bless_02", "bless_03"}, {"bless_01", "bless_03"}, "bless_02", {}, true},
-        {{"bless_01", "bless_02", "bless_03"}, {"bless_01", "bless_03"}, "bless_03", {"bless_03"},
+        {{"bless_01", "bless_02", "bless_03"},
+         {"bless_01", "bless_03"},
+         "bless_03",
+         {"bless_03"},
          false},
-        {{"bless_01", "bless_02", "bless_03", "bless_02"}, {"bless_01", "bless_03", "bless_02"},
-         "bless_02", {"bless_02"}, true},
+        {{"bless_01", "bless_02", "bless_03", "bless_02"},
+         {"bless_01", "bless_03", "bless_02"},
+         "bless_02",
+         {"bless_02"},
+         true},
         {{"bless_01", "bless_04", "bless_05", "bless_06"},
-         {"bless_01", "bless_04", "bless_05", "bless_06"}, "no_such", {}, false},
+         {"bless_01", "bless_04", "bless_05", "bless_06"},
+         "no_such",
+         {},
+         false},
         {{}, {}, "bless_02", {}, true},
     };
     auto record = Record(1, 1, false, 5);
@@ -218,7 +230,8 @@ TEST_F(GenealogyScreenTest, TheDetailShowsTheHerosBlessingsBesideTheSpousesAndLi
         detail->SelectedSkill(c.pick);
         std::vector<std::string> lit;
         for (UIGenealogySkillItem* item : detail->ShownItems()) {
-            if (item->IsLit()) lit.push_back(item->Id());
+            if (item->IsLit())
+                lit.push_back(item->Id());
         }
         EXPECT_EQ(lit, c.litGrid);
         EXPECT_EQ(detail->CoupleItem()->IsLit(), c.litSpouse);
