@@ -3,6 +3,9 @@
 // breakthrough path forced into the dialog (no gene state reaches it on its own).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
@@ -11,6 +14,9 @@
 #include "config/UIInfo.h"
 #include "core/AudioHelper.h"
 #include "core/EventDispatcher.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Paths.h"
+#include "testing/TempAssets.h"
 
 namespace {
 
@@ -265,3 +271,60 @@ TEST(GeneRulesTable, StatesAndPricesOfASavedGene) {
 }
 
 }  // namespace
+
+// A tier of one page: a scratch copy of the content whose dominant genes fill one page.
+class GeneScreenOnePageTest : public UIFrameworkTest {
+protected:
+    void SetUp() override {
+        UIFrameworkTest::SetUp();
+        ResetConfigForTests();
+        ResetDataForTests();
+        _assets = std::make_unique<TempAssets>();
+        for (const char* folder : {"TextAsset", "Prefab", "UI"}) {
+            std::filesystem::copy(_shipped / folder, _assets->Dir() / folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+        const std::filesystem::path table = _assets->Dir() / "TextAsset/JsonConfig/tbgene.json";
+        auto rows = nlohmann::json::parse(*platform::FileSystem::ReadFile(table));
+        nlohmann::json kept = nlohmann::json::array();
+        for (auto& row : rows) {
+            if (!row["isDominant"].get<bool>() || row["page"].get<int>() == 0)
+                kept.push_back(row);
+        }
+        _assets->Write("TextAsset/JsonConfig/tbgene.json", kept.dump());
+        RegisterMetaScreenTypes();
+        _cfg = std::make_unique<ConfigSystem>();
+        _cfg->RegisterEvents();
+        Global::Cfg = _cfg.get();
+        _ui = std::make_unique<UISystem>();
+        Global::UI = _ui.get();
+    }
+    void TearDown() override {
+        Global::UI = nullptr;
+        Global::Cfg = nullptr;
+        _ui.reset();
+        ResetDataForTests();
+        ResetConfigForTests();
+        UIFrameworkTest::TearDown();
+        _assets.reset();
+    }
+
+    const std::filesystem::path _shipped = platform::Paths::AssetRoot();
+    std::unique_ptr<TempAssets> _assets;
+    std::unique_ptr<ConfigSystem> _cfg;
+    std::unique_ptr<UISystem> _ui;
+};
+
+TEST_F(GeneScreenOnePageTest, BothPageButtonsAreOffOnTheOnlyPage) {
+    _ui->OpenPanel(UIPanelType::Gene);
+    StepFrames(1);
+    auto* genes = dynamic_cast<UIGenePanel*>(_ui->GetPanel(UIPanelType::Gene));
+    ASSERT_NE(genes, nullptr);
+    ASSERT_EQ(genes->Count(), 1);
+    for (const char* button : {"TopBtn", "DownBtn"}) {
+        platform::GameObject* go = genes->GetGameObject()->Find(button);
+        EXPECT_FALSE(go->GetComponent<platform::Button>()->Enabled()) << button;
+    }
+    genes->OnDownBtn();
+    EXPECT_EQ(genes->Index(), 0);
+}
