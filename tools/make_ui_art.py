@@ -40,8 +40,17 @@ palette; no text is ever drawn into an image.
                      banners), the heir's frame (a gilt rim round a see-through middle, so the
                      selection light shows behind the figure) and the selection light (a warm
                      disc with a soft edge).
+    GameRes/UI/Gene/<id> and <id>_Grey
+                     packaged icons: one per gene row (by its icon_path), a symbol in the gene's
+                     own hue on a disc inside a frame of its tier's colour (dominant teal,
+                     implicit violet), and the same icon in grey for a gene not yet bought.
+    UI/Gene/*        the gene screens: the breakthrough marker, the page buttons (up and down),
+                     the tier switch, the gene item's box, the gene dialog's box and the backdrop.
+    UI/Genealogy/*   the genealogy: the row boxes (left and right), the detail dialog's box, a
+                     blessing's frame, the selection light and the backdrop.
 """
 
+import colorsys
 import json
 import math
 import os
@@ -1078,6 +1087,140 @@ def heir_screen_art():
     write_png_rgba("UI/Inherit/Light", *heir_light())
 
 
+# ---------------------------------------------------------------------------------------------
+# The gene and genealogy screens.
+
+GENE_TIER = {True: ((40, 150, 150), (20, 90, 96)), False: ((136, 84, 200), (80, 44, 132))}
+GENE_ICON = 96
+GENE_BOX = (58, 46, 40)
+GENE_BOX_RIM = (176, 132, 72)
+GENE_DIALOG = (36, 64, 84)
+GENE_DIALOG_RIM = (150, 200, 220)
+GENE_BACKDROP = (30, 26, 40)
+GENE_MARKER = (255, 200, 60)
+GENE_PAGE = (92, 132, 168)
+GENE_PAGE_RIM = (40, 60, 90)
+GENE_SWITCH = (120, 84, 170)
+ROW_LEFT = (96, 60, 40)
+ROW_RIGHT = (60, 74, 100)
+ROW_RIM = (200, 160, 90)
+GENEALOGY_BACKDROP = (24, 34, 30)
+GENEALOGY_DIALOG = (70, 48, 76)
+BLESS_FRAME = (44, 40, 52)
+LIGHT = (255, 226, 90)
+
+
+def hue(h):
+    """A saturated colour of hue h (0 to 1)."""
+    r, g, b = colorsys.hsv_to_rgb(h % 1.0, 0.85, 0.95)
+    return (int(r * 255), int(g * 255), int(b * 255))
+
+
+def gene_icon(n, dominant, size=GENE_ICON):
+    """Gene n of its tier: a frame in the tier's colour, a light disc, and a star of 3 + n % 5
+    points in the gene's own hue, turned by n."""
+    rim, low = GENE_TIER[dominant]
+    colour = hue(n / 8.0 + (0.0 if dominant else 0.06))
+    pixels = framed_panel(size, size, 16, rim, lerp(low, (0, 0, 0), 0.2), low, rim_width=5)
+    points = star_points(3 + n % 5, 32, 14, size / 2, size / 2, turn=n * 0.4)
+    for y in range(size):
+        for x in range(size):
+            r, g, b, a = pixels[y][x]
+            d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
+            if d < 38:
+                r, g, b = lerp((r, g, b), (236, 232, 220), 0.25)
+            if point_in_polygon(x + 0.5, y + 0.5, points):
+                r, g, b = colour
+            pixels[y][x] = (r, g, b, a)
+    return pixels
+
+
+def greyed(pixels):
+    """The pixels in grey: each colour's luminance, a little darkened, alpha kept."""
+    out = []
+    for row in pixels:
+        line = []
+        for r, g, b, a in row:
+            v = int(round((0.299 * r + 0.587 * g + 0.114 * b) * 0.8))
+            line.append((v, v, v, a))
+        out.append(line)
+    return out
+
+
+def flat_box(width, height, radius, fill, rim, rim_width=4):
+    return width, height, framed_panel(width, height, radius, rim, fill, fill, rim_width=rim_width)
+
+
+def arrow_button(up, size=120):
+    """A round page button with a chevron pointing up or down."""
+    pixels = framed_panel(size, size, size // 2, GENE_PAGE_RIM, GENE_PAGE, GENE_PAGE, rim_width=4)
+    for y in range(size):
+        for x in range(size):
+            u = x + 0.5 - size / 2
+            # Rows run top to bottom: an up chevron opens downward in row order.
+            v = (y + 0.5 - size / 2) * (-1 if up else 1)
+            if abs(v + abs(u) * 0.9 - 6) < 8 and abs(u) < 30:
+                pixels[y][x] = (250, 246, 236, pixels[y][x][3])
+    return size, size, pixels
+
+
+def marker(size=28):
+    """A breakthrough marker: a gold diamond."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    c = size / 2
+    for y in range(size):
+        for x in range(size):
+            d = abs(x + 0.5 - c) + abs(y + 0.5 - c)
+            if d <= c - 1:
+                colour = GENE_MARKER if d < c - 4 else GOLD_DARK
+                pixels[y][x] = colour + (255,)
+    return size, size, pixels
+
+
+def light(width=220, height=260, rim=12):
+    """The selection light: a bright rounded frame, open in the middle."""
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            a = rounded_alpha(x, y, width, height, 24)
+            inner = rounded_alpha(x - rim, y - rim, width - 2 * rim, height - 2 * rim, 14)
+            row.append(LIGHT + (int(round(255 * a * (1 - inner))),))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def gene_art():
+    path = os.path.join(ROOT, "TextAsset", "JsonConfig", "tbgene.json")
+    with open(path, encoding="utf-8") as f:
+        rows = json.load(f)
+    counts = {True: 0, False: 0}
+    for row in rows:
+        dominant = bool(row["isDominant"])
+        icon = gene_icon(counts[dominant], dominant)
+        counts[dominant] += 1
+        relative = "GameRes/" + row["ui_info"]["icon_path"]
+        write_png_rgba(relative, GENE_ICON, GENE_ICON, icon)
+        write_png_rgba(relative + "_Grey", GENE_ICON, GENE_ICON, greyed(icon))
+    write_png_rgba("UI/Gene/Marker", *marker())
+    write_png_rgba("UI/Gene/PageUp", *arrow_button(True))
+    write_png_rgba("UI/Gene/PageDown", *arrow_button(False))
+    write_png_rgba("UI/Gene/SwitchBtn", *flat_box(240, 80, 20, GENE_SWITCH, (70, 40, 110)))
+    write_png_rgba("UI/Gene/ItemBox", *flat_box(300, 420, 24, GENE_BOX, GENE_BOX_RIM))
+    write_png_rgba("UI/Gene/DialogBox", *flat_box(320, 360, 28, GENE_DIALOG, GENE_DIALOG_RIM))
+    write_png("UI/Gene/Backdrop", 4, 4, [[GENE_BACKDROP] * 4 for _ in range(4)])
+
+
+def genealogy_art():
+    write_png_rgba("UI/Genealogy/RowLeft", *flat_box(320, 120, 24, ROW_LEFT, ROW_RIM))
+    write_png_rgba("UI/Genealogy/RowRight", *flat_box(320, 120, 24, ROW_RIGHT, ROW_RIM))
+    write_png_rgba("UI/Genealogy/DialogBox",
+                   *flat_box(320, 360, 28, GENEALOGY_DIALOG, (190, 150, 200)))
+    write_png_rgba("UI/Genealogy/BlessFrame", *flat_box(200, 240, 20, BLESS_FRAME, (120, 110, 140)))
+    write_png_rgba("UI/Genealogy/Light", *light())
+    write_png("UI/Genealogy/Backdrop", 4, 4, [[GENEALOGY_BACKDROP] * 4 for _ in range(4)])
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1085,6 +1228,8 @@ def main():
     front_end_art()
     companion_atlas()
     paper_doll_art()
+    gene_art()
+    genealogy_art()
     heir_screen_art()
 
 

@@ -99,7 +99,7 @@ const Row kTable[] = {
     {T::Bag, L::Normal, "Bag/UIBagPanel", "UIBagPanel", Arg::None, false, false},
     {T::Gene, L::Normal, "Main/Gene/UIGenePanel", "UIGenePanel", Arg::None, false, false},
     {T::Genealogy, L::Normal, "Main/Genealogy/UIGenealogyPanel", "UIGenealogyPanel", Arg::None,
-     true, false},
+     false, false},
     {T::GeneAddition, L::Normal, "Main/Genealogy/UIAdditionPanel", "UIAdditionPanel", Arg::Text,
      true, false},
     {T::GenealogyCheck, L::Normal, "Main/Genealogy/UIGenealogyCheckPanel",
