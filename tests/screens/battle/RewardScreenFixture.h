@@ -13,6 +13,8 @@
 #include "battle/BattleReset.h"
 #include "config/ConfigReset.h"
 #include "config/ConfigSystem.h"
+#include "config/JsonNode.h"
+#include "config/QuarnConfigManager.h"
 #include "core/AnalyticsProperties.h"
 #include "core/EventDispatcher.h"
 #include "core/Global.h"
@@ -87,6 +89,13 @@ protected:
         platform::Random::InitState(20261227);
         Server::ServerSaver::GetInst().SetSaveSettings(&_saveCache);
         RegisterBattleScreenTypes();
+        if (tableEdit) {
+            QuarnConfigManager::SetLoaderForTests([edit = tableEdit](const std::string& file) {
+                QuarnConfig::JsonNode table = QuarnConfigManager::LoadShippedTable(file);
+                edit(file, table);
+                return table;
+            });
+        }
         _cfg = std::make_unique<ConfigSystem>();
         _cfg->RegisterEvents();
         Global::Cfg = _cfg.get();
@@ -173,6 +182,9 @@ protected:
     }
 
     void OnPause(bool pause) { pauses.push_back(pause); }
+
+    // Set before SetUp: changes the shipped tables as they load.
+    std::function<void(const std::string& file, QuarnConfig::JsonNode& table)> tableEdit;
 
     std::unique_ptr<BattleSystem> battle;
     std::shared_ptr<Server::Role> hero;
