@@ -43,9 +43,11 @@ palette; no text is ever drawn into an image.
     GameRes/UI/Equip/*
                      one packaged icon per Equip row (by its id): a symbol of its part (weapon,
                      head, clothing, back) on a disc ringed in its rarity's colour.
-    Prefab/UI/Common/UIGetGoodsPanel, Prefab/UI/Battle/UIRelicsPanel
-                     the templates of the reward dialog (with both comparison halves) and of the
-                     relic dialog with its chooser and list item.
+    Prefab/UI/Common/UIGetGoodsPanel, Prefab/UI/Battle/UIRelicsPanel, UIPlayerEquipPanel,
+    UICheckBlessPanel
+                     the templates of the reward dialog (with both comparison halves), the relic
+                     dialog with its chooser and list item, the hero sheet (with the paper doll's
+                     own template inside) and the owned-blessing list.
 """
 
 import json
@@ -1235,6 +1237,107 @@ def relics_panel():
     ])
 
 
+INFO_LABELS = ["Attack", "AttackSpeed", "ReduceRate", "HpRecover", "MpRecover", "CR", "CritHit",
+               "HpDrain", "Lucky", "SkillCd", "Defence", "Shield"]
+SLOT_ORDER = ["Weapons", "Head", "Clothing", "Back"]
+
+
+def paper_doll_tree():
+    """The paper doll's own template (tools/make_paper_doll.py), embedded under the sheet."""
+    with open(os.path.join(ROOT, "Prefab", "UI", "Role", "Role_Root.json"),
+              encoding="utf-8") as f:
+        return json.load(f)
+
+
+def equip_slot(name, pos):
+    return node(name, rect(pos, (150, 150)),
+                [image("UI/Common/Nothing", raycast=True),
+                 {"type": "Button", "transition": "ColorTint"}, {"type": "ItemView"},
+                 {"type": "OnClickEquipedItem"}])
+
+
+def player_equip_panel():
+    doll = paper_doll_tree()
+    doll["rect"] = rect((-230, 300), (140, 180))
+    doll["scale"] = [2.6, 2.6, 1]
+    info = [label(name, (-170 + 340 * (i % 2), 130 - 62 * (i // 2)), (330, 56), "", 32,
+                  TEXT_DARK, "MiddleLeft") for i, name in enumerate(INFO_LABELS)]
+    frames = [node("Frame" + name, rect((-330 + 220 * i, -330), (170, 170)),
+                   [image("UI/Battle/ItemFrame")]) for i, name in enumerate(SLOT_ORDER)]
+    slots = [equip_slot(name, (-330 + 220 * i, 0)) for i, name in enumerate(SLOT_ORDER)]
+    return node("UIPlayerEquipPanel", STRETCH, None, [
+        node("Box", rect((0, 0), (980, 1560)), [image("UI/Battle/DialogBox", raycast=True)], [
+            doll,
+            node("Name", rect((220, 640), (460, 80)), None, [
+                node("Text", rect((-30, 0), (360, 80)),
+                     [{"type": "Text", "text": "", "fontSize": 48, "alignment": "MiddleCenter",
+                       "color": TEXT_DARK, "raycastTarget": False, "supportRichText": False}]),
+                node("Gender", rect((190, 0), (64, 64)), [image("UI/Common/Nothing")]),
+            ]),
+            node("Level", rect((220, 560), (460, 60)), None,
+                 [node("Text", STRETCH, [text("", 36)])]),
+            node("TipsBtn", rect((220, 480), (460, 70)),
+                 [image("UI/Common/Nothing", raycast=True),
+                  {"type": "Button", "transition": "ColorTint"}],
+                 [label("Race", (0, 0), (460, 70), "", 38, TEXT_DARK, "MiddleCenter", True)]),
+            label("UpgradeTips", (220, 380), (500, 110), "", 30, "#2E6B2E", "MiddleCenter"),
+            node("UpgradeBtn", rect((220, 250), (400, 120)),
+                 [{"type": "Image", "sprite": "UI/Main/Button"},
+                  {"type": "Button", "transition": "ColorTint"}],
+                 [label("Text", (0, 18), (380, 60), "升级", 44, "#FFFFFF"),
+                  label("Gold", (0, -30), (380, 44), "", 30, "#FFFFFF", "MiddleCenter", True)]),
+            node("Info", rect((0, -120), (900, 420)), None, info),
+            node("EquipFrames", rect((0, -330), (900, 200)), None,
+                 [dict(f, rect=rect((-330 + 220 * i, 0), (170, 170)))
+                  for i, f in enumerate(frames)]),
+            node("Equip", rect((0, -330), (900, 200)), [{"type": "ItemSlotCollectionView"}],
+                 slots),
+            button("EquipBtn", (-330, -560), (260, 110), "装备", font=40),
+            button("BlessBtn", (-40, -560), (260, 110), "祝福", font=40),
+            node("GetGoodsBtn", rect((290, -560), (340, 110)),
+                 [{"type": "Image", "sprite": "UI/Main/Button"},
+                  {"type": "Button", "transition": "ColorTint"}],
+                 [node("Text", STRETCH, [text("", 34, "#FFFFFF")]),
+                  node("RedItem", rect((160, 45), (36, 36)), [image("UI/CardWorld/Badge")],
+                       active=False)]),
+            equip_compared((0, 120)),
+            button("CloseEquipInfo", (0, -380), (300, 100), "关闭", font=40),
+        ]),
+        node("TipsRaceItem", rect((0, 0), (800, 500)), [image("UI/Battle/DialogBox",
+                                                             raycast=True)], [
+            label("Text", (0, 60), (720, 300), "人族、精灵与兽人，各有所长。", 36),
+            button("CloseBtn", (0, -170), (300, 100), "关闭", font=40),
+        ], active=False),
+    ])
+
+
+def bless_cell():
+    return node("Cell", rect((0, 0), (200, 220)), [image("UI/Battle/ItemFrame", raycast=True)], [
+        node("Box", rect((0, 15), (150, 150)), None,
+             [node("BlessIcon", rect((0, 0), (140, 140)), [image("UI/Common/Nothing")])]),
+        label("Name", (0, -90), (190, 40), "", 28, TEXT_LIGHT),
+    ])
+
+
+def check_bless_panel():
+    return node("UICheckBlessPanel", STRETCH, None, [
+        node("Back", rect((0, 0), (980, 1500)), [image("UI/Battle/DialogBox", raycast=True)]),
+        node("BlessNumber", rect((0, 680), (800, 80)), None,
+             [node("Text", STRETCH, [text("", 48)])]),
+        node("ScrollView", rect((0, 40), (900, 1160)),
+             [image("UI/Common/Nothing", raycast=True), {"type": "RectMask2D"},
+              {"type": "LoopScrollRect", "content": "ScrollView/Content",
+               "cellTemplate": "ScrollView/Cell", "vertical": True, "constraintCount": 4,
+               "spacing": [20, 20], "padding": [10, 10]}],
+             [node("Content", rect((0, 0), (0, 0))), bless_cell()]),
+        node("EffectItem", rect((0, -300), (860, 300)), [image("UI/Battle/DialogBox")], [
+            node("Name", rect((0, 90), (800, 70)), None, [node("Text", STRETCH, [text("", 44)])]),
+            label("Text", (0, -40), (800, 180), "", 34, TEXT_DARK, "UpperCenter"),
+        ], active=False),
+        button("CloseBtn", (0, -660), (340, 110), "关闭"),
+    ])
+
+
 def write_template(relative, tree):
     path = os.path.join(ROOT, "Prefab", "UI", relative + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -1247,6 +1350,8 @@ def write_template(relative, tree):
 def reward_templates():
     write_template("Common/UIGetGoodsPanel", get_goods_panel())
     write_template("Battle/UIRelicsPanel", relics_panel())
+    write_template("Battle/UIPlayerEquipPanel", player_equip_panel())
+    write_template("Battle/UICheckBlessPanel", check_bless_panel())
 
 
 def main():

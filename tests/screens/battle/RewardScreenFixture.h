@@ -33,7 +33,11 @@
 #include "platform/saves/SaveCache.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/scene/RectTransformUtility.h"
+#include "platform/stats/StatSet.h"
 #include "run/BattleSystem.h"
+#include "run/CellData.h"
+#include "run/KelvaroUnit.h"
 #include "run/IChangeSkill.h"
 #include "screens/battle/BattleScreenTypes.h"
 #include "testing/UIFrameworkFixture.h"
@@ -42,6 +46,7 @@
 #include "ui/IUIPanel.h"
 #include "ui/UIMsgBoxInfo.h"
 #include "ui/UIMsgBoxPanel.h"
+#include "ui/UIRoot.h"
 #include "ui/UISystem.h"
 
 // The skill bar as the dialogs see it: every call as a line, the continuation kept.
@@ -117,11 +122,12 @@ protected:
             platform::Delegate<bool>::Bind<&RewardScreenTest::OnPause>(this));
     }
     void TearDown() override {
+        if (battle != nullptr) battle->ClearBattlefield();
+        _stats.clear();
         EventDispatcher::Unregister<EventsType::PauseBattle>(
             platform::Delegate<bool>::Bind<&RewardScreenTest::OnPause>(this));
         Global::UI = nullptr;
         _ui.reset();
-        platform::InventoryRegistry::ResetForTests();
         Global::ADSys = nullptr;
         Global::analysisSys = nullptr;
         Global::BattleSys = nullptr;
@@ -131,6 +137,7 @@ protected:
         ResetBattleForTests();
         ResetDataForTests();
         ResetConfigForTests();
+        // The platform's reset takes the scene down before the inventories its views watch.
         UIFrameworkTest::TearDown();
     }
 
@@ -151,6 +158,25 @@ protected:
     void Wear(const std::string& name) { battle->Equip(NewItem(name)); }
     void PutRelic(const std::string& name) {
         ASSERT_TRUE(Hero().Add("Relic", platform::InventoryRegistry::CreateItem(name)).item) << name;
+    }
+
+    // The battlefield with the hero's camp built and each cell bound to a figure's stat set.
+    void OpenHeroUnit() {
+        battle->InitBattlefield();
+        battle->DicCellData.clear();
+        battle->RefreshPlayerInfo(true);
+        for (const std::shared_ptr<CellData>& cell : battle->DicCellData[1]) {
+            _stats.push_back(platform::StatSet::FromAsset("Stats/Figure"));
+            cell->InitStats(_stats.back().get());
+        }
+    }
+    KelvaroUnit* HeroUnit() const { return dynamic_cast<KelvaroUnit*>(battle->Player()); }
+
+    // The screen point at the middle of a node, as the UI camera shows it.
+    static platform::Vector2 ScreenCentre(const platform::GameObject* node) {
+        auto corners = node->GetRectTransform()->WorldCorners();
+        platform::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        return platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), middle);
     }
 
     bool Showing(UIPanelType type) const { return _ui->IsShowing(type); }
@@ -195,6 +221,7 @@ protected:
 
 private:
     platform::SaveCache _saveCache;
+    std::vector<std::unique_ptr<platform::StatSet>> _stats;
     std::unique_ptr<ConfigSystem> _cfg;
     std::unique_ptr<UISystem> _ui;
 };
