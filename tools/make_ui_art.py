@@ -1161,19 +1161,20 @@ def button(name, pos, size, caption, sprite="UI/Main/Button", font=44):
 
 
 def compared_half(name, x):
-    return node(name, rect((x, 0), (420, 760)), None, [
+    # A dark card, so the rarity colours of the names and lines read on it.
+    return node(name, rect((x, 0), (420, 760)), [image("UI/Battle/ItemFrame")], [
         node("Box", rect((0, 270), (170, 170)), [image("UI/Common/Nothing")], [
             node("EquipIcon", rect((0, 0), (150, 150)), [image("UI/Common/Nothing")]),
         ]),
         node("ItemView", rect((0, 270), (130, 130)),
              [image("UI/Common/Nothing"), {"type": "ItemView"}]),
         node("Name", rect((0, 150), (400, 64)), None, [node("Text", STRETCH, [text("", 44)])]),
-        label("Rarity", (0, 100), (400, 40), "", 30),
-        label("Attributes", (0, -30), (400, 200), "", 30, TEXT_DARK, "UpperLeft", True),
-        node("Effect", rect((0, -190), (400, 100)), None, [
-            node("Text", STRETCH, [text("", 28, "#8A4B12", "UpperLeft", True)]),
+        label("Rarity", (0, 100), (400, 40), "", 30, TEXT_LIGHT),
+        label("Attributes", (0, -30), (380, 200), "", 30, TEXT_LIGHT, "UpperLeft", True),
+        node("Effect", rect((0, -190), (380, 100)), None, [
+            node("Text", STRETCH, [text("", 28, "#F0B060", "UpperLeft", True)]),
         ]),
-        label("Story", (0, -310), (400, 110), "", 26, "#6B5A48", "UpperLeft"),
+        label("Story", (0, -310), (380, 110), "", 26, "#D8CCB8", "UpperLeft"),
     ])
 
 
@@ -1258,11 +1259,11 @@ def equip_slot(name, pos):
 
 def player_equip_panel():
     doll = paper_doll_tree()
-    doll["rect"] = rect((-230, 300), (140, 180))
-    doll["scale"] = [2.6, 2.6, 1]
-    info = [label(name, (-170 + 340 * (i % 2), 130 - 62 * (i // 2)), (330, 56), "", 32,
+    doll["rect"] = rect((-230, 330), (140, 180))
+    doll["scale"] = [2.3, 2.3, 1]
+    info = [label(name, (-170 + 340 * (i % 2), 150 - 58 * (i // 2)), (330, 54), "", 32,
                   TEXT_DARK, "MiddleLeft") for i, name in enumerate(INFO_LABELS)]
-    frames = [node("Frame" + name, rect((-330 + 220 * i, -330), (170, 170)),
+    frames = [node("Frame" + name, rect((-330 + 220 * i, 0), (170, 170)),
                    [image("UI/Battle/ItemFrame")]) for i, name in enumerate(SLOT_ORDER)]
     slots = [equip_slot(name, (-330 + 220 * i, 0)) for i, name in enumerate(SLOT_ORDER)]
     return node("UIPlayerEquipPanel", STRETCH, None, [
@@ -1286,15 +1287,13 @@ def player_equip_panel():
                   {"type": "Button", "transition": "ColorTint"}],
                  [label("Text", (0, 18), (380, 60), "升级", 44, "#FFFFFF"),
                   label("Gold", (0, -30), (380, 44), "", 30, "#FFFFFF", "MiddleCenter", True)]),
-            node("Info", rect((0, -120), (900, 420)), None, info),
-            node("EquipFrames", rect((0, -330), (900, 200)), None,
-                 [dict(f, rect=rect((-330 + 220 * i, 0), (170, 170)))
-                  for i, f in enumerate(frames)]),
-            node("Equip", rect((0, -330), (900, 200)), [{"type": "ItemSlotCollectionView"}],
+            node("Info", rect((0, -40), (900, 420)), None, info),
+            node("EquipFrames", rect((0, -420), (900, 200)), None, frames),
+            node("Equip", rect((0, -420), (900, 200)), [{"type": "ItemSlotCollectionView"}],
                  slots),
-            button("EquipBtn", (-330, -560), (260, 110), "装备", font=40),
-            button("BlessBtn", (-40, -560), (260, 110), "祝福", font=40),
-            node("GetGoodsBtn", rect((290, -560), (340, 110)),
+            button("EquipBtn", (-330, -640), (260, 110), "装备", font=40),
+            button("BlessBtn", (-40, -640), (260, 110), "祝福", font=40),
+            node("GetGoodsBtn", rect((290, -640), (340, 110)),
                  [{"type": "Image", "sprite": "UI/Main/Button"},
                   {"type": "Button", "transition": "ColorTint"}],
                  [node("Text", STRETCH, [text("", 34, "#FFFFFF")]),
