@@ -225,7 +225,9 @@ void UIGetGoodsPanel::ApplyOperate(GetGoodsData& data) {
             break;
         case GoodsOperateType::ReplaceSkill:
             if (bar == nullptr) {
+                // No slot can be chosen, so the taker's continuation must not wait for one.
                 platform::Log::Warning("UIGetGoodsPanel: no skill bar to replace a skill on");
+                if (data.Callback) data.Callback(static_cast<int32_t>(data.Type));
                 break;
             }
             bar->SetReplaceSkillState(true, data.Id, data.level);

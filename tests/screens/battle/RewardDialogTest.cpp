@@ -204,6 +204,13 @@ TEST_F(RewardDialogTest, AReplacementHandsTheCallbackToTheSlotChoice) {
     StepSeconds(0.5f);
     Open(data)->OnClickSure();
     EXPECT_EQ(skillBar.calls, (std::vector<std::string>{"replace 1 10001 1"}));
+
+    // With no skill bar to choose a slot on, the taker goes on at once.
+    battle->ChangeSkill = nullptr;
+    taken.clear();
+    StepSeconds(0.5f);
+    Open(Reward(GetGoodsType::Skill, std::to_string(kSkill), kSkill))->OnClickSure();
+    EXPECT_EQ(taken, (std::vector<int32_t>{0}));
 }
 
 TEST_F(RewardDialogTest, ARewardWithoutItsRowShowsItsIdAndEquipmentOffersOnlyConversion) {
