@@ -1,6 +1,8 @@
 #include "screens/battle/HeroUpgradeSync.h"
 
 #include <cstdint>
+#include <iterator>
+#include <tuple>
 #include <string_view>
 #include <variant>
 
@@ -58,16 +60,35 @@ float Read(const Role& role, const Field& field) {
         [&role](auto member) { return static_cast<float>(role.*member); }, field.member);
 }
 
+CellData* HeroCell() {
+    if (Global::BattleSys == nullptr) return nullptr;
+    auto* hero = dynamic_cast<KelvaroUnit*>(Global::BattleSys->Player());
+    return hero != nullptr ? &hero->CellData() : nullptr;
+}
+
 }  // namespace
 
-void HeroUpgradeSync::Apply(const Server::Role& before, const Server::Role& after) {
-    if (Global::BattleSys == nullptr) return;
-    auto* hero = dynamic_cast<KelvaroUnit*>(Global::BattleSys->Player());
-    if (hero == nullptr) return;
-    CellData& cell = hero->CellData();
-    for (const Field& field : kFields) {
-        const float delta = Read(after, field) - Read(before, field);
-        if (delta == 0.0f) continue;
-        cell.SetStatCurrentValue(field.stat, cell.GetStatCurrentValue(field.stat) + delta, true);
+static_assert(std::size(kFields) == std::tuple_size_v<decltype(HeroUpgradeSync::Snapshot::stats)>);
+
+HeroUpgradeSync::Snapshot HeroUpgradeSync::Take(const Server::Role& record) {
+    Snapshot snapshot;
+    snapshot.record = record;
+    CellData* cell = HeroCell();
+    snapshot.hasUnit = cell != nullptr;
+    for (size_t i = 0; cell != nullptr && i < std::size(kFields); ++i)
+        snapshot.stats[i] = cell->GetStatCurrentValue(kFields[i].stat);
+    return snapshot;
+}
+
+void HeroUpgradeSync::Apply(const Snapshot& before, const Server::Role& after) {
+    CellData* cell = HeroCell();
+    if (cell == nullptr || !before.hasUnit) return;
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        const Field& field = kFields[i];
+        const float wanted = Read(after, field) - Read(before.record, field);
+        const float current = cell->GetStatCurrentValue(field.stat);
+        const float missing = wanted - (current - before.stats[i]);
+        if (missing == 0.0f) continue;
+        cell->SetStatCurrentValue(field.stat, current + missing, true);
     }
 }

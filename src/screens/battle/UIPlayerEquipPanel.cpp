@@ -213,7 +213,8 @@ void UIPlayerEquipPanel::OnClickUpgrade() {
     AudioHelper::PlaySoundEffectAudio("ClickBtn");
     PlayerInterface::ReduceProperty(Server::PropertyId::Gold, _price);
     std::shared_ptr<Server::Role> hero = HeroRecord();
-    const Server::Role before = hero != nullptr ? *hero : Server::Role();
+    const HeroUpgradeSync::Snapshot before =
+        HeroUpgradeSync::Take(hero != nullptr ? *hero : Server::Role());
     RoleInterface::RoleUpgrade(1);
     if (Global::BattleSys != nullptr) {
         for (const auto& [key, value] : _preview) Global::BattleSys->AddRoleAttributes(key, value);
