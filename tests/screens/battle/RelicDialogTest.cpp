@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RewardScreenFixture.h"
+#include "platform/ui/EventSystem.h"
 #include "screens/battle/RelicsPanelInfo.h"
 #include "screens/battle/UIRelicsEquipView.h"
 #include "screens/battle/UIRelicsPanel.h"
@@ -122,6 +123,27 @@ TEST_F(RelicDialogTest, APickIsComparedAndConfirmedThenTheDialogCloses) {
     view->OnClickSure();
     EXPECT_EQ(picks, (std::vector<std::string>{"eq_wood_sword"}));
     EXPECT_FALSE(Showing(UIPanelType::Relics));
+}
+
+TEST_F(RelicDialogTest, ATapOnAListItemPicksItAndMovesTheMark) {
+    for (const auto& name : kFour) PutRelic(name);
+    UIRelicsEquipView* view = Open()->EquipView();
+    platform::GameObject* content = Node(UIPanelType::Relics, "SelectEquipView/svItems/Content");
+    std::vector<platform::GameObject*> cells;
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        if (content->GetChild(i)->ActiveSelf()) cells.push_back(content->GetChild(i));
+    }
+    ASSERT_EQ(cells.size(), 3u);
+    StepSeconds(0.6f);
+    const platform::Vector2 at = ScreenCentre(cells[1]);
+    platform::EventSystem::InjectPress(at);
+    StepFrames(1);
+    platform::EventSystem::InjectRelease(at);
+    StepFrames(1);
+    EXPECT_EQ(UIRelicsEquipView::SelectIndex, 1);
+    EXPECT_EQ(Names({*view->SelectedItem()}), (std::vector<std::string>{"eq_iron_helm"}));
+    EXPECT_FALSE(cells[0]->Find("SelectEffect")->ActiveSelf());
+    EXPECT_TRUE(cells[1]->Find("SelectEffect")->ActiveSelf());
 }
 
 TEST_F(RelicDialogTest, NothingToPickReportsNoneAndClosesAtOnce) {
