@@ -35,6 +35,19 @@ palette; no text is ever drawn into an image.
     UI/Common/Nothing and GameRes/UI/Common/Nothing
                      a fully transparent sprite: the look of an empty doll slot, built in for the
                      templates and packaged for the code that loads it by path.
+    UI/Battle/DialogBox, ItemFrame, SelectMark
+                     the battle dialogs' parchment box, the relic list's item frame and its gold
+                     selection ring.
+    GameRes/UI/Common/BoxQuality/EquipBox_0 to _3
+                     packaged frames of an equipment piece by rarity (grey, blue, purple, red).
+    GameRes/UI/Equip/*
+                     one packaged icon per Equip row (by its id): a symbol of its part (weapon,
+                     head, clothing, back) on a disc ringed in its rarity's colour.
+    Prefab/UI/Common/UIGetGoodsPanel, Prefab/UI/Battle/UIRelicsPanel, UIPlayerEquipPanel,
+    UICheckBlessPanel
+                     the templates of the reward dialog (with both comparison halves), the relic
+                     dialog with its chooser and list item, the hero sheet (with the paper doll's
+                     own template inside) and the owned-blessing list.
     UI/Inherit/InheritBg, HeirFrame, Light
                      the heir screen: its backdrop (a dim hall from indigo to plum with faint
                      banners), the heir's frame (a gilt rim round a see-through middle, so the
@@ -1221,6 +1234,327 @@ def genealogy_art():
     write_png("UI/Genealogy/Backdrop", 4, 4, [[GENEALOGY_BACKDROP] * 4 for _ in range(4)])
 
 
+# ---------------------------------------------------------------------------------------------
+# The reward dialog, the equipment comparison and the relic dialog: their art and templates.
+
+DIALOG_RIM = (120, 86, 52)
+DIALOG_TOP = (250, 240, 218)
+DIALOG_LOW = (228, 210, 178)
+ITEM_FRAME_TOP = (86, 72, 96)
+ITEM_FRAME_LOW = (52, 42, 62)
+TEXT_DARK = "#3A2A1E"
+TEXT_LIGHT = "#FFF4D6"
+
+
+def disc_icon(symbol, ring, size=96):
+    """A symbol on a dark disc ringed in ring; symbol(u, v) in [-1, 1], y up."""
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u = (x + 0.5) / size * 2 - 1
+            v = 1 - (y + 0.5) / size * 2
+            r = math.hypot(u, v)
+            if r > 0.98:
+                row.append((0, 0, 0, 0))
+            elif r > 0.84:
+                row.append(ring + (255,))
+            elif symbol(u, v):
+                row.append((236, 232, 222, 255))
+            else:
+                row.append(lerp((40, 34, 48), (70, 60, 80), (v + 1) / 2) + (255,))
+        pixels.append(row)
+    return pixels
+
+
+def part_symbol(part):
+    if part == 0:  # a blade across the disc
+        return lambda u, v: abs(u + v) < 0.16 and -0.6 < u < 0.6 or (abs(u - v + 0.5) < 0.1 and
+                                                                      -0.6 < u < -0.2)
+    if part == 1:  # a helmet's dome
+        return lambda u, v: (u * u + (v + 0.1) ** 2 < 0.3 and v > -0.1) or (
+            abs(v + 0.18) < 0.08 and abs(u) < 0.62)
+    if part == 2:  # a breastplate
+        return lambda u, v: abs(u) < 0.42 - 0.15 * max(0.0, v) and -0.55 < v < 0.45
+    return lambda u, v: -0.5 < v < 0.5 and abs(u) < 0.25 + 0.3 * (0.5 - v)  # a cape
+
+
+def equip_box(ring, size=128):
+    return framed_panel(size, size, 14, ring, lerp(ring, (255, 255, 255), 0.55),
+                        lerp(ring, (30, 24, 36), 0.35), rim_width=6)
+
+
+def select_mark(size=220):
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            outer = rounded_alpha(x, y, size, size, 22)
+            inner = rounded_alpha(x - 8, y - 8, size - 16, size - 16, 14)
+            a = max(0.0, outer - inner)
+            row.append(GOLD + (int(round(255 * a)),))
+        pixels.append(row)
+    return pixels
+
+
+def reward_art():
+    write_png_rgba("UI/Battle/DialogBox", 320, 360,
+                   framed_panel(320, 360, 22, DIALOG_RIM, DIALOG_TOP, DIALOG_LOW, rim_width=5))
+    write_png_rgba("UI/Battle/ItemFrame", 200, 200,
+                   framed_panel(200, 200, 18, GOLD_DARK, ITEM_FRAME_TOP, ITEM_FRAME_LOW, 4))
+    write_png_rgba("UI/Battle/SelectMark", 220, 220, select_mark())
+    for rarity, ring in enumerate(RARITY):
+        write_png_rgba("GameRes/UI/Common/BoxQuality/EquipBox_%d" % rarity, 128, 128,
+                       equip_box(ring))
+    with open(os.path.join(ROOT, "TextAsset", "JsonConfig", "tbequip.json"),
+              encoding="utf-8") as f:
+        rows = json.load(f)
+    for row in rows:
+        ring = RARITY[max(0, min(3, row.get("rarity", 0)))]
+        write_png_rgba("GameRes/UI/Equip/" + row["id"], 96, 96,
+                       disc_icon(part_symbol(row.get("equipType", 0)), ring))
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos),
+            "sizeDelta": list(size)}
+
+
+STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def node(name, r, components=None, children=None, active=True):
+    n = {"name": name, "rect": r}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def text(value="", size=40, colour=TEXT_DARK, align="MiddleCenter", rich=False):
+    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour,
+         "raycastTarget": False}
+    if rich:
+        c["supportRichText"] = True
+    return c
+
+
+def label(name, pos, size, value="", font=40, colour=TEXT_DARK, align="MiddleCenter",
+          rich=False):
+    return node(name, rect(pos, size), [text(value, font, colour, align, rich)])
+
+
+def image(sprite=None, raycast=False):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def button(name, pos, size, caption, sprite="UI/Main/Button", font=44):
+    return node(name, rect(pos, size),
+                [{"type": "Image", "sprite": sprite}, {"type": "Button", "transition": "ColorTint"}],
+                [node("Text", STRETCH, [text(caption, font, "#FFFFFF")])])
+
+
+def compared_half(name, x):
+    # A dark card, so the rarity colours of the names and lines read on it.
+    return node(name, rect((x, 0), (420, 760)), [image("UI/Battle/ItemFrame")], [
+        node("Box", rect((0, 270), (170, 170)), [image("UI/Common/Nothing")], [
+            node("EquipIcon", rect((0, 0), (150, 150)), [image("UI/Common/Nothing")]),
+        ]),
+        node("ItemView", rect((0, 270), (130, 130)),
+             [image("UI/Common/Nothing"), {"type": "ItemView"}]),
+        node("Name", rect((0, 150), (400, 64)), None, [node("Text", STRETCH, [text("", 44)])]),
+        label("Rarity", (0, 100), (400, 40), "", 30, TEXT_LIGHT),
+        label("Attributes", (0, -30), (380, 200), "", 30, TEXT_LIGHT, "UpperLeft", True),
+        node("Effect", rect((0, -190), (380, 100)), None, [
+            node("Text", STRETCH, [text("", 28, "#F0B060", "UpperLeft", True)]),
+        ]),
+        label("Story", (0, -310), (380, 110), "", 26, "#D8CCB8", "UpperLeft"),
+    ])
+
+
+def equip_compared(pos, size=(880, 760)):
+    return node("UIEquipCompared", rect(pos, size), None,
+                [compared_half("Left", -225), compared_half("Right", 225)])
+
+
+def get_goods_panel():
+    return node("UIGetGoodsPanel", STRETCH, None, [
+        node("Box", rect((0, 0), (940, 1160)), [image("UI/Battle/DialogBox", raycast=True)], [
+            label("Title", (0, 500), (800, 90), "", 60),
+            equip_compared((0, 50)),
+            node("Other", rect((0, 50), (880, 760)), None, [
+                node("SkillIcon", rect((0, 230), (200, 200)), [{"type": "RawImage",
+                                                               "raycastTarget": False}]),
+                label("Name", (0, 90), (800, 70), "", 48),
+                label("Describe", (0, -70), (800, 220), "", 34, TEXT_DARK, "UpperCenter", True),
+                label("Story", (0, -260), (800, 140), "", 28, "#6B5A48", "UpperCenter"),
+            ]),
+            button("SureBtn", (210, -460), (360, 120), "确定"),
+            button("ExitBtn", (-210, -460), (360, 120), "转化"),
+        ]),
+    ])
+
+
+def relic_item():
+    return node("Cell", rect((0, 0), (250, 250)), [image("UI/Battle/ItemFrame", raycast=True)], [
+        node("bg", rect((0, 20), (170, 170)), [image("UI/Common/Nothing")]),
+        node("imgIcon", rect((0, 20), (150, 150)), [image("UI/Common/Nothing")]),
+        label("textName", (0, -95), (240, 50), "", 30, TEXT_LIGHT),
+        node("SelectEffect", rect((0, 0), (250, 250)), [image("UI/Battle/SelectMark")],
+             active=False),
+    ])
+
+
+def relics_panel():
+    return node("UIRelicsPanel", STRETCH, None, [
+        node("SelectEquipView", rect((0, 120), (1000, 1460)), [image("UI/Battle/DialogBox",
+                                                                      raycast=True)], [
+            equip_compared((0, 300)),
+            node("svItems", rect((0, -260), (790, 260)),
+                 [image("UI/Common/Nothing", raycast=True), {"type": "RectMask2D"},
+                  {"type": "LoopScrollRect", "content": "SelectEquipView/svItems/Content",
+                   "cellTemplate": "SelectEquipView/svItems/Cell",
+                   "vertical": False, "constraintCount": 1, "spacing": [20, 0]}],
+                 [node("Content", rect((0, 0), (0, 0))), relic_item()]),
+            button("btnFresh", (-220, -560), (360, 120), "刷新"),
+            button("btnSure", (220, -560), (360, 120), "选择"),
+        ]),
+        node("Bottom", rect((0, -760), (1000, 200)), None, [
+            label("Title", (0, 40), (960, 80), "", 44, TEXT_LIGHT),
+            node("Skill", rect((-300, -50), (100, 100)), None,
+                 [node("Icon", rect((0, 0), (100, 100)), [image("UI/Common/Nothing")])]),
+            node("Equipment", rect((0, -50), (100, 100)), None,
+                 [node("Icon", rect((0, 0), (100, 100)), [image("UI/Common/Nothing")])]),
+            node("Gold", rect((300, -50), (200, 100)), None,
+                 [node("Text", STRETCH, [text("", 40, TEXT_LIGHT)])]),
+        ]),
+        button("btnSure", (0, -900), (360, 110), "确定"),
+    ])
+
+
+INFO_LABELS = ["Attack", "AttackSpeed", "ReduceRate", "HpRecover", "MpRecover", "CR", "CritHit",
+               "HpDrain", "Lucky", "SkillCd", "Defence", "Shield"]
+SLOT_ORDER = ["Weapons", "Head", "Clothing", "Back"]
+
+
+def paper_doll_tree():
+    """The paper doll's own template (tools/make_paper_doll.py), embedded under the sheet."""
+    with open(os.path.join(ROOT, "Prefab", "UI", "Role", "Role_Root.json"),
+              encoding="utf-8") as f:
+        return json.load(f)
+
+
+def equip_slot(name, pos):
+    return node(name, rect(pos, (150, 150)),
+                [image("UI/Common/Nothing", raycast=True),
+                 {"type": "Button", "transition": "ColorTint"}, {"type": "ItemView"},
+                 {"type": "OnClickEquipedItem"}])
+
+
+def player_equip_panel():
+    doll = paper_doll_tree()
+    doll["rect"] = rect((-230, 330), (140, 180))
+    doll["scale"] = [2.3, 2.3, 1]
+    info = [label(name, (-170 + 340 * (i % 2), 150 - 58 * (i // 2)), (330, 54), "", 32,
+                  TEXT_DARK, "MiddleLeft") for i, name in enumerate(INFO_LABELS)]
+    frames = [node("Frame" + name, rect((-330 + 220 * i, 0), (170, 170)),
+                   [image("UI/Battle/ItemFrame")]) for i, name in enumerate(SLOT_ORDER)]
+    slots = [equip_slot(name, (-330 + 220 * i, 0)) for i, name in enumerate(SLOT_ORDER)]
+    return node("UIPlayerEquipPanel", STRETCH, None, [
+        node("Box", rect((0, 0), (980, 1560)), [image("UI/Battle/DialogBox", raycast=True)], [
+            doll,
+            node("Name", rect((220, 640), (460, 80)), None, [
+                node("Text", rect((-30, 0), (360, 80)),
+                     [{"type": "Text", "text": "", "fontSize": 48, "alignment": "MiddleCenter",
+                       "color": TEXT_DARK, "raycastTarget": False, "supportRichText": False}]),
+                node("Gender", rect((190, 0), (64, 64)), [image("UI/Common/Nothing")]),
+            ]),
+            node("Level", rect((220, 560), (460, 60)), None,
+                 [node("Text", STRETCH, [text("", 36)])]),
+            node("TipsBtn", rect((220, 480), (460, 70)),
+                 [image("UI/Common/Nothing", raycast=True),
+                  {"type": "Button", "transition": "ColorTint"}],
+                 [label("Race", (0, 0), (460, 70), "", 38, TEXT_DARK, "MiddleCenter", True)]),
+            label("UpgradeTips", (220, 380), (500, 110), "", 30, "#2E6B2E", "MiddleCenter"),
+            node("UpgradeBtn", rect((220, 250), (400, 120)),
+                 [{"type": "Image", "sprite": "UI/Main/Button"},
+                  {"type": "Button", "transition": "ColorTint"}],
+                 [label("Text", (0, 18), (380, 60), "升级", 44, "#FFFFFF"),
+                  label("Gold", (0, -30), (380, 44), "", 30, "#FFFFFF", "MiddleCenter", True)]),
+            node("Info", rect((0, -40), (900, 420)), None, info),
+            node("EquipFrames", rect((0, -420), (900, 200)), None, frames),
+            node("Equip", rect((0, -420), (900, 200)), [{"type": "ItemSlotCollectionView"}],
+                 slots),
+            button("EquipBtn", (-330, -640), (260, 110), "装备", font=40),
+            button("BlessBtn", (-40, -640), (260, 110), "祝福", font=40),
+            node("GetGoodsBtn", rect((290, -640), (340, 110)),
+                 [{"type": "Image", "sprite": "UI/Main/Button"},
+                  {"type": "Button", "transition": "ColorTint"}],
+                 [node("Text", STRETCH, [text("", 34, "#FFFFFF")]),
+                  node("RedItem", rect((160, 45), (36, 36)), [image("UI/CardWorld/Badge")],
+                       active=False)]),
+            equip_compared((0, 120)),
+            button("CloseEquipInfo", (0, -380), (300, 100), "关闭", font=40),
+        ]),
+        node("TipsRaceItem", rect((0, 0), (800, 500)), [image("UI/Battle/DialogBox",
+                                                             raycast=True)], [
+            label("Text", (0, 60), (720, 300), "人族、精灵与兽人，各有所长。", 36),
+            button("CloseBtn", (0, -170), (300, 100), "关闭", font=40),
+        ], active=False),
+    ])
+
+
+def bless_cell():
+    return node("Cell", rect((0, 0), (200, 220)), [image("UI/Battle/ItemFrame", raycast=True)], [
+        node("Box", rect((0, 15), (150, 150)), None,
+             [node("BlessIcon", rect((0, 0), (140, 140)), [image("UI/Common/Nothing")])]),
+        label("Name", (0, -90), (190, 40), "", 28, TEXT_LIGHT),
+    ])
+
+
+def check_bless_panel():
+    return node("UICheckBlessPanel", STRETCH, None, [
+        node("Back", rect((0, 0), (980, 1500)), [image("UI/Battle/DialogBox", raycast=True)]),
+        node("BlessNumber", rect((0, 680), (800, 80)), None,
+             [node("Text", STRETCH, [text("", 48)])]),
+        node("ScrollView", rect((0, 40), (900, 1160)),
+             [image("UI/Common/Nothing", raycast=True), {"type": "RectMask2D"},
+              {"type": "LoopScrollRect", "content": "ScrollView/Content",
+               "cellTemplate": "ScrollView/Cell", "vertical": True, "constraintCount": 4,
+               "spacing": [20, 20], "padding": [10, 10]}],
+             [node("Content", rect((0, 0), (0, 0))), bless_cell()]),
+        node("EffectItem", rect((0, -300), (860, 300)), [image("UI/Battle/DialogBox")], [
+            node("Name", rect((0, 90), (800, 70)), None, [node("Text", STRETCH, [text("", 44)])]),
+            label("Text", (0, -40), (800, 180), "", 34, TEXT_DARK, "UpperCenter"),
+        ], active=False),
+        button("CloseBtn", (0, -660), (340, 110), "关闭"),
+    ])
+
+
+def write_template(relative, tree):
+    path = os.path.join(ROOT, "Prefab", "UI", relative + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(tree, out, ensure_ascii=False, indent=2)
+        out.write("\n")
+    print(f"Prefab/UI/{relative}.json")
+
+
+def reward_templates():
+    write_template("Common/UIGetGoodsPanel", get_goods_panel())
+    write_template("Battle/UIRelicsPanel", relics_panel())
+    write_template("Battle/UIPlayerEquipPanel", player_equip_panel())
+    write_template("Battle/UICheckBlessPanel", check_bless_panel())
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1228,6 +1562,8 @@ def main():
     front_end_art()
     companion_atlas()
     paper_doll_art()
+    reward_art()
+    reward_templates()
     gene_art()
     genealogy_art()
     heir_screen_art()

@@ -171,7 +171,9 @@ TEST_F(PanelTableTest, EveryPanelOpensOnItsLayerWithTheBackgroundItsClassAsksFor
         SCOPED_TRACE(row.className);
         IUIPanel<>* panel = _ui->OpenPanel(row.type);
         ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(_ui->IsShowing(row.type));
+        // With no relic to pick, the relic dialog closes itself as it opens.
+        const bool closesItself = row.type == T::Relics;
+        EXPECT_EQ(_ui->IsShowing(row.type), !closesItself);
         EXPECT_EQ(ArgsTaken(panel), row.arg == Arg::None ? std::vector<Arg>{}
                                                          : std::vector<Arg>{row.arg});
         GameObject* node = panel->GetGameObject();
@@ -185,7 +187,9 @@ TEST_F(PanelTableTest, EveryPanelOpensOnItsLayerWithTheBackgroundItsClassAsksFor
             EXPECT_EQ(bg->GetComponent<UIClickListener>() != nullptr, row.clickCloses);
         }
         _ui->ClosePanel(row.type, true);
-        EXPECT_EQ(_ui->GetPanel(row.type), nullptr);
+        if (!closesItself) {
+            EXPECT_EQ(_ui->GetPanel(row.type), nullptr);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "screens/battle/BattleScreenTypes.h"
 
+#include "platform/base/TypeFactory.h"
+#include "platform/scene/Component.h"
+#include "screens/battle/OnClickEquipedItem.h"
 #include "screens/battle/UIBagPanel.h"
 #include "screens/battle/UIBattleEventPanel.h"
 #include "screens/battle/UIBattlePanel.h"
@@ -33,4 +36,5 @@ void RegisterBattleScreenTypes() {
     UIConfig::AddPanelConfig<UIBattleSettingsPanel>(T::BattleSettings, L::Top,
                                                     "Battle/UIBattleSettingsPanel");
     UIConfig::AddPanelConfig<UIGetGoodsPanel>(T::GetGoods, L::Top, "Common/UIGetGoodsPanel");
+    platform::TypeFactory<platform::Component>::Register<OnClickEquipedItem>("OnClickEquipedItem");
 }

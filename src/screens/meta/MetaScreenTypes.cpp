@@ -1,5 +1,7 @@
 #include "screens/meta/MetaScreenTypes.h"
 
+#include "screens/battle/RoleRaceTable.h"
+#include "screens/meta/GamePlaySystem.h"
 #include "screens/meta/UIAdditionPanel.h"
 #include "screens/meta/UICheckGenePanel.h"
 #include "screens/meta/UIDialoguePanel.h"
@@ -30,4 +32,8 @@ void RegisterMetaScreenTypes() {
     UIConfig::AddPanelConfig<UICheckGenePanel>(T::CheckGene, L::Normal, "Common/UICheckGenePanel");
     UIConfig::AddPanelConfig<UIPrivacyPolicyPanel>(T::PrivacyPolicyPanel, L::Top,
                                                    "Main/PrivacyPolicyPanel");
+    // The battle screen names the races through the rules' own tables.
+    const GamePlaySystem rules;
+    RoleRaceTable::Get().names = rules.RoleRaceName;
+    RoleRaceTable::Get().colours = rules.RoleRaceColors;
 }
