@@ -1,9 +1,10 @@
 // The reward the reward dialog shows: built by the caller and read by the dialog while it shows.
 // The card table's adapter fills it for a weapon or blessing card; the dialog's own fields
-// (level, callbacks) arrive with the dialog.
+// (level, the confirm callback) arrive with the dialog.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,4 +20,6 @@ struct GetGoodsData {
     GetGoodsType Type = GetGoodsType::Skill;
     // The rolled rarity of an equipment reward.
     int32_t cardRarity = 0;
+    // Runs when the dialog closes, once; none: nothing.
+    std::function<void()> closeCallback;
 };
