@@ -72,12 +72,7 @@ T* AddViewComp(UIBattlePanel* panel, T* view) {
 
 UIBattlePanel::UIBattlePanel() = default;
 
-UIBattlePanel::~UIBattlePanel() {
-    // The battle system may be gone before the panel manager lets go of its panels.
-    BattleSystem* system = Global::BattleSys;
-    if (system != nullptr && system->Battlefield() != nullptr && system->Battlefield()->View() == this)
-        system->Battlefield()->SetView(nullptr);
-}
+UIBattlePanel::~UIBattlePanel() = default;
 
 int64_t UIBattlePanel::HoldIfPaused(int64_t timerId) {
     if (s_pauseDepth > 0 && timerId > 0) Observable::SetPause(timerId, true);
