@@ -154,13 +154,15 @@ void BM_BattleFrameWindow(benchmark::State& state) {
         world.ui->OpenPanel(UIPanelType::Battle);
         auto* panel = dynamic_cast<UIBattlePanel*>(world.ui->GetPanel(UIPanelType::Battle));
         constexpr float kStep = 1.0f / 60.0f;
-        for (int i = 0; i < 150; ++i) platform::FrameDriver::Step(kStep);  // into the fight
+        for (int i = 0; i < 150; ++i)
+            platform::FrameDriver::Step(kStep);  // into the fight
         // Everybody stands (nobody dies) but shows effects; the numbers keep coming.
         std::vector<UICellItem*> cells;
         for (CampType camp : {CampType::Player, CampType::Enemy}) {
             for (int i = 0; i < 5; ++i) {
                 UICellItem* cell = panel->Cell(camp, i);
-                if (cell == nullptr || !cell->IsShowCell()) continue;
+                if (cell == nullptr || !cell->IsShowCell())
+                    continue;
                 panel->SetAttackBehavior(camp, i, true);
                 IUnit* unit = world.battle->FindUnit(camp, i);
                 panel->SetBuffEffectState(unit, "Fire", true);
@@ -196,7 +198,8 @@ void BM_BattleFrameWindow(benchmark::State& state) {
         const std::string label = platform::sdl::VideoSession::RendererLabel(window);
         for (auto _ : state) {
             double logic = 0, draw = 0;
-            for (int i = 0; i < 60; ++i) oneFrame(logic, draw);
+            for (int i = 0; i < 60; ++i)
+                oneFrame(logic, draw);
             std::vector<double> totals;
             double logicSum = 0, drawSum = 0;
             constexpr int kFrames = 600;

@@ -48,7 +48,8 @@ protected:
         ResetCoreForTests();
         _display = std::make_unique<WindowTestDisplay>();
         if (!_display->Ok()) {
-            if (XvfbServer::DisplayRequired()) FAIL() << "Xvfb is not available";
+            if (XvfbServer::DisplayRequired())
+                FAIL() << "Xvfb is not available";
             GTEST_SKIP() << "Xvfb is not available";
         }
     }
@@ -68,9 +69,11 @@ protected:
     }
 
     static GameObject* Node(UIPanelType type, const std::string& path) {
-        if (Global::UI == nullptr) return nullptr;
+        if (Global::UI == nullptr)
+            return nullptr;
         IUIPanel<>* panel = Global::UI->GetPanel(type);
-        if (panel == nullptr || panel->GetGameObject() == nullptr) return nullptr;
+        if (panel == nullptr || panel->GetGameObject() == nullptr)
+            return nullptr;
         return panel->GetGameObject()->Find(path);
     }
     static bool Shown(UIPanelType type, const std::string& path) {
@@ -89,27 +92,30 @@ protected:
                          std::function<bool()> ready = nullptr) {
         auto shown = [type, path] { return Shown(type, path); };
         steps.push_back({ready ? ready : shown, [type, path] {
-                             ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(Centre(type, path), true));
+                             ASSERT_TRUE(
+                                 sdl::SyntheticInput::PushMouseButton(Centre(type, path), true));
                          }});
         steps.push_back({nullptr, [type, path] {
                              ASSERT_TRUE(
                                  sdl::SyntheticInput::PushMouseButton(Centre(type, path), false));
                          }});
-        for (int i = 0; i < 12; ++i) steps.push_back({nullptr, [] {}});
+        for (int i = 0; i < 12; ++i)
+            steps.push_back({nullptr, [] {}});
     }
 
     // Runs the steps, one per frame once each is ready.
     static void Drive(std::vector<Step> steps, size_t* done) {
         auto shared = std::make_shared<std::vector<Step>>(std::move(steps));
         FrameDriver::AddHook(FramePhase::AfterUpdate, [shared, done] {
-            if (*done >= shared->size()) return;
+            if (*done >= shared->size())
+                return;
             Step& step = (*shared)[*done];
-            if (step.ready && !step.ready()) return;
+            if (step.ready && !step.ready())
+                return;
             step.act();
             ++*done;
         });
     }
-
 
     // The prologue of a fresh player, both names typed, and off to the battle.
     static void AddPrologue(std::vector<Step>& steps) {
@@ -134,8 +140,9 @@ protected:
         }
     }
     static UIBattlePanel* Battle() {
-        return Global::UI == nullptr ? nullptr
-                                     : dynamic_cast<UIBattlePanel*>(Global::UI->GetPanel(UIPanelType::Battle));
+        return Global::UI == nullptr
+                   ? nullptr
+                   : dynamic_cast<UIBattlePanel*>(Global::UI->GetPanel(UIPanelType::Battle));
     }
 
 private:
@@ -150,7 +157,8 @@ TEST_F(BattleWindowTest, AFreshRunIsTappedThroughTheTutorialAndItsFirstFightStar
     size_t done = 0;
     bool fought = false;
     FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
-        if (done < total || fought) return;
+        if (done < total || fought)
+            return;
         UIBattlePanel* panel = Battle();
         // The clock runs and, 2 s in, the hero's figure swings.
         fought = panel != nullptr && panel->BattleTimer() > 0 &&
@@ -170,7 +178,10 @@ TEST_F(BattleWindowTest, AHeroWhoLosesTheFirstFightIsSettledAndTheMainMenuFollow
     AddTutorial(steps);
     size_t generations = 0;
     // The hero is left with 1 HP once the fight runs: the monsters finish it in seconds.
-    steps.push_back({[] { UIBattlePanel* p = Battle(); return p != nullptr && p->BattleTimer() > 0; },
+    steps.push_back({[] {
+                         UIBattlePanel* p = Battle();
+                         return p != nullptr && p->BattleTimer() > 0;
+                     },
                      [] {
                          IUnit* hero = Global::BattleSys->Player();
                          ASSERT_NE(hero, nullptr);
@@ -182,14 +193,16 @@ TEST_F(BattleWindowTest, AHeroWhoLosesTheFirstFightIsSettledAndTheMainMenuFollow
                          auto items = GenealogyInterface::Items();
                          generations = items ? items->size() : 0;
                      }});
-    for (int i = 0; i < 12; ++i) steps.push_back({nullptr, [] {}});
+    for (int i = 0; i < 12; ++i)
+        steps.push_back({nullptr, [] {}});
     AddClick(steps, UIPanelType::Settlement, "Button");
     const size_t total = steps.size();
     size_t done = 0;
     bool menu = false;
     size_t after = 0;
     FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
-        if (done < total || menu || Global::UI == nullptr) return;
+        if (done < total || menu || Global::UI == nullptr)
+            return;
         menu = Global::UI->IsShowing(UIPanelType::Main);
         auto items = GenealogyInterface::Items();
         after = items ? items->size() : 0;

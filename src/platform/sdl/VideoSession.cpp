@@ -11,7 +11,8 @@ VideoSession::VideoSession() {
 }
 
 VideoSession::~VideoSession() {
-    if (_ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (_ok)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void VideoSession::DrainEvents() {
@@ -22,9 +23,10 @@ void VideoSession::DrainEvents() {
 
 std::string VideoSession::RendererLabel(const GameWindow& window) {
     SDL_RendererInfo info;
-    std::string label = window.Renderer() != nullptr && SDL_GetRendererInfo(window.Renderer(), &info) == 0
-                            ? info.name
-                            : "none";
+    std::string label =
+        window.Renderer() != nullptr && SDL_GetRendererInfo(window.Renderer(), &info) == 0
+            ? info.name
+            : "none";
     using GetString = const unsigned char* (*)(unsigned int);
     constexpr unsigned int kGlRenderer = 0x1F01;
     if (SDL_GL_GetCurrentContext() != nullptr) {

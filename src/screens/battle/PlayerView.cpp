@@ -26,7 +26,8 @@ void PlayerView::InitProperties() {
 
 void PlayerView::Enable() {
     BaseView::Enable();
-    if (Global::BattleSys != nullptr) Global::BattleSys->ChangeSkill = this;
+    if (Global::BattleSys != nullptr)
+        Global::BattleSys->ChangeSkill = this;
 }
 
 void PlayerView::Disable() {
@@ -42,7 +43,8 @@ void PlayerView::OnRefresh() {
 
 void PlayerView::RefreshRoleInfo() {
     IUnit* hero = Global::BattleSys != nullptr ? Global::BattleSys->Player() : nullptr;
-    if (hero == nullptr) return;
+    if (hero == nullptr)
+        return;
     SetHp(static_cast<float>(static_cast<int32_t>(hero->GetProperty(Battle::PropertyId::HP))),
           static_cast<int32_t>(hero->GetProperty(Battle::PropertyId::HP_MAX)));
 }
@@ -54,24 +56,32 @@ void PlayerView::RefreshPlayerSkill() {
 void PlayerView::RefreshRedTips() {}
 
 void PlayerView::SetHp(float curHp, int32_t maxHp) {
-    if (_hpText != nullptr) _hpText->SetText(StringHelper::ToNeedF1(curHp) + "/" + std::to_string(maxHp));
-    if (_hpComp != nullptr) _hpComp->SetFillAmount(curHp, static_cast<float>(maxHp));
+    if (_hpText != nullptr)
+        _hpText->SetText(StringHelper::ToNeedF1(curHp) + "/" + std::to_string(maxHp));
+    if (_hpComp != nullptr)
+        _hpComp->SetFillAmount(curHp, static_cast<float>(maxHp));
 }
 
 void PlayerView::SetMp(float curMp, int32_t maxMp) {
-    if (_mpText != nullptr) _mpText->SetText(StringHelper::ToNeedF1(curMp) + "/" + std::to_string(maxMp));
-    if (_mpComp != nullptr) _mpComp->SetFillAmount(curMp, static_cast<float>(maxMp));
+    if (_mpText != nullptr)
+        _mpText->SetText(StringHelper::ToNeedF1(curMp) + "/" + std::to_string(maxMp));
+    if (_mpComp != nullptr)
+        _mpComp->SetFillAmount(curMp, static_cast<float>(maxMp));
 }
 
 void PlayerView::SetShield(int32_t shield) {
     platform::GameObject* go = _shieldGO.Get();
     if (shield <= 0) {
-        if (go != nullptr) go->SetActive(false);
-        if (_shieldTxt != nullptr) _shieldTxt->SetText("0");
+        if (go != nullptr)
+            go->SetActive(false);
+        if (_shieldTxt != nullptr)
+            _shieldTxt->SetText("0");
         return;
     }
-    if (go != nullptr) go->SetActive(true);
-    if (_shieldTxt != nullptr) _shieldTxt->SetText(std::to_string(shield));
+    if (go != nullptr)
+        go->SetActive(true);
+    if (_shieldTxt != nullptr)
+        _shieldTxt->SetText(std::to_string(shield));
 }
 
 void PlayerView::SetLevel(int32_t curLevel, int32_t maxLevel) {
@@ -85,13 +95,16 @@ void PlayerView::SetSkillLevel(int32_t index, int32_t level) {
 }
 
 void PlayerView::SetReplaceSkillState(bool state, int32_t skillId, int32_t level) {
-    platform::Log::Info("PlayerView: SetReplaceSkillState " + std::string(state ? "true" : "false") +
-                        " " + std::to_string(skillId) + " " + std::to_string(level));
-    if (state) return;
+    platform::Log::Info("PlayerView: SetReplaceSkillState " +
+                        std::string(state ? "true" : "false") + " " + std::to_string(skillId) +
+                        " " + std::to_string(level));
+    if (state)
+        return;
     // Leaving the replacement mode is the slot choice: what waited for it runs now, once.
     std::function<void()> callback = std::move(_callBack);
     _callBack = nullptr;
-    if (callback) callback();
+    if (callback)
+        callback();
 }
 
 void PlayerView::SelectedAddSkill(int32_t id, int32_t level) {

@@ -32,8 +32,8 @@ struct ScreenBox {
 };
 
 // Colours of the battle screen's art (tools/make_skeletons.py, tools/make_battle_screen.py).
-constexpr Colour kRaceMain[] = {{214, 72, 52}, {84, 168, 76}, {74, 138, 214}, {134, 82, 184},
-                                {236, 190, 56}};
+constexpr Colour kRaceMain[] = {
+    {214, 72, 52}, {84, 168, 76}, {74, 138, 214}, {134, 82, 184}, {236, 190, 56}};
 constexpr Colour kHpFill{216, 58, 46};
 constexpr Colour kSettlementLine{218, 103, 0};
 
@@ -56,11 +56,13 @@ protected:
     int Count(const ScreenBox& box, Colour c, int tolerance) const {
         int hits = 0;
         for (int y = box.y0; y < box.y1; ++y)
-            for (int x = box.x0; x < box.x1; ++x) hits += Near(_frame.PixelAt(x, y), c, tolerance);
+            for (int x = box.x0; x < box.x1; ++x)
+                hits += Near(_frame.PixelAt(x, y), c, tolerance);
         return hits;
     }
     void SaveOnFailure(const std::string& name) {
-        if (::testing::Test::HasFailure()) _frame.SavePng(::testing::TempDir() + name);
+        if (::testing::Test::HasFailure())
+            _frame.SavePng(::testing::TempDir() + name);
     }
 
     platform::sdl::SoftwareFrame _frame{1080, 1920};
@@ -73,25 +75,31 @@ TEST_F(BattleScreenshotTest, MidFightTheMonstersBarsAndNumbersShowAsDrawn) {
     int halved = -1;
     for (int i = 0; i < 5; ++i) {
         IUnit* unit = battle->FindUnit(CampType::Enemy, i);
-        if (unit == nullptr) continue;
+        if (unit == nullptr)
+            continue;
         // Nobody fights on while the frame is taken.
         panel->SetAttackBehavior(CampType::Enemy, i, true);
-        if (halved < 0) halved = i;
+        if (halved < 0)
+            halved = i;
     }
     panel->SetAttackBehavior(CampType::Player, 2, true);
     ASSERT_GE(halved, 0);
     IUnit* unit = battle->FindUnit(CampType::Enemy, halved);
-    battle->OnEnemyHurt(halved, static_cast<int>(unit->GetProperty(Battle::PropertyId::HP_MAX) / 2));
+    battle->OnEnemyHurt(halved,
+                        static_cast<int>(unit->GetProperty(Battle::PropertyId::HP_MAX) / 2));
     panel->Cell(CampType::Enemy, halved)->RefreshHpMp();
     DamageInfo number;
     number.Damage = 888;
-    panel->HudView()->Show(number, &panel->Cell(CampType::Player, 2)->gameObject.Get()->GetTransform()).Forget();
+    panel->HudView()
+        ->Show(number, &panel->Cell(CampType::Player, 2)->gameObject.Get()->GetTransform())
+        .Forget();
     StepSeconds(0.35f);
     _frame.Draw();
 
     for (int i = 0; i < 5; ++i) {
         UICellItem* cell = panel->Cell(CampType::Enemy, i);
-        if (!cell->IsShowCell()) continue;
+        if (!cell->IsShowCell())
+            continue;
         const auto race = static_cast<int>(cell->MonsterItem()->Info().RaceType);
         ASSERT_GE(race, 0);
         EXPECT_GT(Count(Box(cell->gameObject.Get()), kRaceMain[race], 14), 40)
@@ -99,13 +107,15 @@ TEST_F(BattleScreenshotTest, MidFightTheMonstersBarsAndNumbersShowAsDrawn) {
     }
 
     // The half-full bar: its fill ends in the middle of its rectangle.
-    platform::GameObject* fill = panel->Cell(CampType::Enemy, halved)->gameObject.Get()->Find("HpBottom/Hp");
+    platform::GameObject* fill =
+        panel->Cell(CampType::Enemy, halved)->gameObject.Get()->Find("HpBottom/Hp");
     ASSERT_NE(fill, nullptr);
     const ScreenBox bar = Box(fill);
     const int row = (bar.y0 + bar.y1) / 2;
     int lastFilled = -1;
     for (int x = bar.x0; x < bar.x1; ++x)
-        if (Near(_frame.PixelAt(x, row), kHpFill, 24)) lastFilled = x;
+        if (Near(_frame.PixelAt(x, row), kHpFill, 24))
+            lastFilled = x;
     EXPECT_NEAR(lastFilled, (bar.x0 + bar.x1) / 2, 2) << bar.x0 << ".." << bar.x1;
     EXPECT_TRUE(Near(_frame.PixelAt(bar.x0 + 2, row), kHpFill, 24));
 
@@ -138,7 +148,8 @@ TEST_F(BattleScreenshotTest, TheTutorialDimsEverythingButInfoRect) {
     _frame.Draw();
     const Rgba zoneLit = _frame.PixelAt((zone.x0 + zone.x1) / 2, (zone.y0 + zone.y1) / 2);
     EXPECT_GT(inside, (hp.x1 - hp.x0) * (hp.y1 - hp.y0) / 3) << "the focus is not dimmed";
-    EXPECT_LT(zoneDimmed.r + zoneDimmed.g + zoneDimmed.b, (zoneLit.r + zoneLit.g + zoneLit.b) * 2 / 3)
+    EXPECT_LT(zoneDimmed.r + zoneDimmed.g + zoneDimmed.b,
+              (zoneLit.r + zoneLit.g + zoneLit.b) * 2 / 3)
         << "outside the focus is dimmed";
     SaveOnFailure("battle-tutorial.png");
 }

@@ -41,10 +41,13 @@ protected:
     }
     bool Monsters() {
         for (int i = 0; i < 5; ++i)
-            if (battle->FindUnit(CampType::Enemy, i) != nullptr) return true;
+            if (battle->FindUnit(CampType::Enemy, i) != nullptr)
+                return true;
         return false;
     }
-    int DifficultyRate() const { return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::DifficultyRate); }
+    int DifficultyRate() const {
+        return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::DifficultyRate);
+    }
 };
 
 TEST_F(RoundDriverTest, AFightStartsInOrderAndItsFiguresTwoSecondsLaterStaggeredByCell) {
@@ -65,7 +68,8 @@ TEST_F(RoundDriverTest, AFightStartsInOrderAndItsFiguresTwoSecondsLaterStaggered
     // Frame by frame: when each figure gets its first attack timer.
     std::vector<int> occupied;
     for (int i = 0; i < 5; ++i)
-        if (!CellOf(CampType::Enemy, i).IsEmpty()) occupied.push_back(i);
+        if (!CellOf(CampType::Enemy, i).IsEmpty())
+            occupied.push_back(i);
     ASSERT_FALSE(occupied.empty());
     std::map<int, float> startedAt;
     float heroAt = -1.0f;
@@ -73,9 +77,11 @@ TEST_F(RoundDriverTest, AFightStartsInOrderAndItsFiguresTwoSecondsLaterStaggered
     for (int frame = 0; frame < 60 * 4; ++frame) {
         StepFrames(1);
         t += 1.0f / 60.0f;
-        if (heroAt < 0 && heroCell->RoleItem()->AttackTimer() > 0) heroAt = t;
+        if (heroAt < 0 && heroCell->RoleItem()->AttackTimer() > 0)
+            heroAt = t;
         for (int i : occupied) {
-            if (startedAt.count(i) == 0 && panel->Cell(CampType::Enemy, i)->MonsterItem()->AttackTimer() > 0)
+            if (startedAt.count(i) == 0 &&
+                panel->Cell(CampType::Enemy, i)->MonsterItem()->AttackTimer() > 0)
                 startedAt[i] = t;
         }
     }
@@ -178,7 +184,8 @@ TEST_F(RoundDriverTest, ALossShowsTheNoticeForTwoSecondsThenTheSettlementAndKeep
     // "Relic" holds exactly what was worn, for the heirs.
     std::vector<std::string> relics;
     for (const platform::ItemInfo& info : inventory.GetCollection("Relic")->Items())
-        if (info.item != nullptr) relics.push_back(info.item->Name());
+        if (info.item != nullptr)
+            relics.push_back(info.item->Name());
     EXPECT_EQ(relics, std::vector<std::string>{"eq_flame_sword"});
 }
 
@@ -189,7 +196,8 @@ TEST_F(RoundDriverTest, NestedPausesActOnTheFirstPauseAndTheLastResumeOnly) {
     ASSERT_GT(heroTimer, 0);
     auto paused = [heroTimer] {
         for (const TimerInfo& t : Observable::Timers())
-            if (t.guid == heroTimer) return t.isPuase;
+            if (t.guid == heroTimer)
+                return t.isPuase;
         return false;
     };
     EventDispatcher::Broadcast<EventsType::PauseBattle>(true);
@@ -216,12 +224,13 @@ TEST_F(RoundDriverTest, TheStartingCardComesASecondInOnlyWithoutARestoredTable) 
         bool abandoned;
         std::vector<std::string> calls;
     };
-    for (const Case& c : {Case{false, false, {"new card_10005"}}, Case{true, false, {}},
-                          Case{false, true, {}}}) {
+    for (const Case& c :
+         {Case{false, false, {"new card_10005"}}, Case{true, false, {}}, Case{false, true, {}}}) {
         SCOPED_TRACE(testing::Message() << c.restored << c.abandoned);
         RecordingProvider provider;
         provider.cards.insert("card_10005");
-        if (c.restored) provider.savedCards = RecordingProvider::Saved{{provider.GetCardDataById("a"), {}}};
+        if (c.restored)
+            provider.savedCards = RecordingProvider::Saved{{provider.GetCardDataById("a"), {}}};
         RecordingListener listener;
         UIBattlePanel* panel = Open();
         CardWorldManager* table = panel->CardWorld();
@@ -230,7 +239,8 @@ TEST_F(RoundDriverTest, TheStartingCardComesASecondInOnlyWithoutARestoredTable) 
         table->SetCardWorldListener(&listener);
         StepSeconds(0.5f);
         // After the run's end the pending start-up steps do nothing.
-        if (c.abandoned) EventDispatcher::Broadcast<EventsType::AbandonBattle>();
+        if (c.abandoned)
+            EventDispatcher::Broadcast<EventsType::AbandonBattle>();
         StepSeconds(0.6f);
         EXPECT_EQ(listener.calls, c.calls);
         table->SetDataProvider(nullptr);
@@ -244,7 +254,8 @@ TEST_F(RoundDriverTest, AHeroWhoFallsAfterTheLastMonsterLosesTheRun) {
     StepSeconds(2.1f);
     const int difficulty = DifficultyRate();
     for (int i = 0; i < 5; ++i)
-        if (battle->FindUnit(CampType::Enemy, i) != nullptr) battle->OnEnemyHurt(i, 100000000);
+        if (battle->FindUnit(CampType::Enemy, i) != nullptr)
+            battle->OnEnemyHurt(i, 100000000);
     ASSERT_FALSE(Monsters());
     battle->OnPlayerHurt(100000000);
     EXPECT_FALSE(panel->Cell(CampType::Player, 2)->IsShowCell());
@@ -265,7 +276,8 @@ TEST_F(RoundDriverTest, HidingThePanelClosesTheRunsDialogsAndUndoesAPause) {
     _ui->ClosePanel(UIPanelType::Battle, false);
     EXPECT_FALSE(Showing(UIPanelType::CheckBless));
     EXPECT_FALSE(UIBattlePanel::IsBattlePaused());
-    for (const TimerInfo& t : Observable::Timers()) EXPECT_FALSE(t.isPuase);
+    for (const TimerInfo& t : Observable::Timers())
+        EXPECT_FALSE(t.isPuase);
     (void)panel;
 }
 
