@@ -1555,6 +1555,90 @@ def reward_templates():
     write_template("Battle/UICheckBlessPanel", check_bless_panel())
 
 
+# --- The battle screen -------------------------------------------------------------------------
+#
+# Plain shapes in the colours the screen names: the bars (a white fill the template tints), the
+# notices and boxes, and one sprite per effect. Effects are rings, discs or flames in the colour
+# of what they show.
+
+BATTLE_EFFECT_COLOURS = {
+    "BeAttack": (255, 236, 200), "Fire": (255, 112, 32), "Frozen": (120, 210, 255),
+    "Silent": (180, 150, 230), "Poison": (110, 200, 70), "Vertigo": (255, 230, 90),
+    "Weak": (150, 150, 160), "Skill": (255, 210, 120), "Relics": (190, 245, 255),
+    "Shield_Red": (235, 70, 60), "Shield_Green": (90, 205, 90), "Shield_Blue": (80, 140, 240),
+    "Shield_Purple": (170, 90, 220), "Shield_Yellow": (240, 210, 60),
+    "Shield_Normal": (220, 220, 230),
+    "RedDeath": (235, 70, 60), "GreenDeath": (90, 205, 90), "BlueDeath": (80, 140, 240),
+    "PurpleDeath": (170, 90, 220), "YellowDeath": (240, 210, 60),
+}
+
+
+def solid(width, height, colour):
+    return [[colour + (255,) for _ in range(width)] for _ in range(height)]
+
+
+def bar_frame(width=128, height=18):
+    return width, height, framed_panel(width, height, 6, (20, 16, 14), (58, 50, 44), (40, 34, 30), 2)
+
+
+def ring(size, colour, inner_share, soft=True):
+    """A ring (inner_share 0: a disc) fading towards its rim."""
+    pixels = []
+    c = (size - 1) / 2
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = math.hypot(x - c, y - c) / c
+            if d > 1.0 or d < inner_share:
+                row.append(colour + (0,))
+                continue
+            edge = min(1.0, (1.0 - d) * 8, (d - inner_share) * 8 if inner_share > 0 else 1.0)
+            a = edge * (0.85 - 0.35 * d if soft else 1.0)
+            row.append(colour + (int(round(255 * max(0.0, min(1.0, a)))),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def flame(size, colour):
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = (x + 0.5) / size * 2 - 1, (y + 0.5) / size
+            half = 0.75 * math.sin(math.pi * min(1.0, v)) * (0.55 + 0.45 * v)
+            a = max(0.0, min(1.0, (half - abs(u)) * 10))
+            row.append(lerp(colour, (255, 240, 180), max(0.0, 1 - v * 1.6)) + (int(round(230 * a)),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def battle_effect_sprite(name):
+    colour = BATTLE_EFFECT_COLOURS[name]
+    if name in ("Fire",):
+        return flame(96, colour)
+    if name.startswith("Shield_"):
+        return ring(160, colour, 0.78)
+    if name.endswith("Death"):
+        return ring(120, colour, 0.0)
+    if name == "BeAttack":
+        return ring(120, colour, 0.55)
+    return ring(120, colour, 0.35)
+
+
+def battle_screen_art():
+    write_png_rgba("UI/Battle/White", 8, 8, solid(8, 8, (255, 255, 255)))
+    write_png_rgba("UI/Battle/BarFrame", *bar_frame())
+    write_png_rgba("UI/Battle/GameOver", 560, 180,
+                   framed_panel(560, 180, 24, (120, 20, 16), (60, 12, 10), (30, 6, 6), 5))
+    write_png_rgba("UI/Battle/EliteSign", *ring(72, (235, 70, 60), 0.6, soft=False))
+    write_png_rgba("UI/Battle/CardDescBox", 640, 220,
+                   framed_panel(640, 220, 18, (200, 170, 110), (48, 40, 34), (30, 26, 22), 4))
+    write_png_rgba("UI/Battle/SettlementBox", 900, 1000,
+                   framed_panel(900, 1000, 30, (210, 180, 120), (44, 36, 30), (24, 20, 18), 6))
+    for name in BATTLE_EFFECT_COLOURS:
+        write_png_rgba("UI/Battle/Effect/" + name, *battle_effect_sprite(name))
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1562,6 +1646,7 @@ def main():
     front_end_art()
     companion_atlas()
     paper_doll_art()
+    battle_screen_art()
     reward_art()
     reward_templates()
     gene_art()

@@ -9,6 +9,7 @@
 #include "core/AssetSystem.h"
 #include "core/Global.h"
 #include "data/EasySaveSystem.h"
+#include "platform/ui/TutorialPlayer.h"
 #include "run/BagSystem.h"
 #include "run/BattleSystem.h"
 #include "screens/meta/GamePlaySystem.h"
@@ -39,6 +40,8 @@ StartUpList MakeStartUpList() {
     };
     list.enterInitScene = []() -> platform::Task<> {
         if (Global::UI == nullptr) throw std::logic_error("the panel manager is not registered");
+        // The tutorial overlay lives for the whole game, above every panel.
+        if (platform::TutorialPlayer::Current() == nullptr) platform::TutorialPlayer::Create();
         // A first panel that cannot be made leaves a blank window: that start has failed.
         if (Global::UI->OpenPanel(UIPanelType::MainBg) == nullptr) {
             const UIPanelConfig* row = UIConfig::GetPanelType(UIPanelType::MainBg);

@@ -25,6 +25,8 @@ struct RequiredObject {
 constexpr RequiredObject kRequired[] = {
     {"newbie_find_card", "Card"},
     {"newbie_find_cardpackage", "CardPackage"},
+    {"newbie_battle_ui", "SayHi"},
+    {"newbie_battle_ui", "InfoRect"},
 };
 
 std::string StagePath(const std::string& name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,8 @@
 
 struct RelicsPanelInfo {
     std::string title;
-    // Not read by the dialog.
-    Server::Relics relics;
+    // The ancestor's relic record the battle screen found; not read by the dialog.
+    std::shared_ptr<Server::Relics> relics;
     // Not read by the dialog.
     bool isSelectView = false;
     std::function<void(std::optional<platform::ItemInfo>)> onSelectedCallback;

@@ -70,6 +70,8 @@ protected:
         _dead->Name = "先祖";
         _dead->IsDeath = true;
         _dead->BlessList = {"bless_03"};
+        // A hero always carries a slot skill, whose colour gives the next run's monster races.
+        _dead->ListSkill = {Server::Skill{10000, 1, 1}};
         DataMgr::SetValue<Role>(1, _dead);
         // After a cleared run the dead hero is also the next boss.
         DataMgr::SetValue<Role>(3, _dead);

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Makes the battle screen's node templates and its tutorial stage:
+
+    Prefab/UI/Battle/UIBattlePanel.json        the panel: "Pos" with the two camps' five cells
+                                               each ("Pos/Player", "Pos/Enemy"), "HudView", the
+                                               HUD "PlayerView", the card table, the card
+                                               description box "EffectItem", "GameOver" and the
+                                               inactive "StartBtn"
+    Prefab/UI/Battle/Item/UIHudTextItem.json   one floating number (label "Hp")
+    Prefab/UI/Battle/UISettlementPanel.json    the settlement dialog
+    Prefab/Effect/...                          the cells' effects and the relic spirit
+    Tutorial/newbie_battle_ui.json             the battle tutorial ("SayHi", "InfoRect")
+
+A cell carries a copy of the paper doll's tree (tools/make_paper_doll.py doll_tree()) and of the
+card table (Prefab/UI/Battle/CardWorld/CardWorldTable.json), since a template holds no other
+template. Labels are sized for the font's line height (about 1.3 x the font size).
+
+Run by hand; the outputs are committed. Standard library only; every run gives the same bytes.
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_paper_doll import doll_tree, write_json  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+WHITE = "UI/Battle/White"
+LINE = 1.3
+
+HP_COLOUR = "#D83A2E"
+MP_COLOUR = "#3A7BE0"
+TEXT_COLOUR = "#FFF4D6"
+EFFECTS = ["BeAttack", "Fire", "Frozen", "Silent", "Poison", "Vertigo", "Weak"]
+SHIELDS = ["Red", "Green", "Blue", "Purple", "Yellow", "Normal"]
+RACES = ["Red", "Green", "Blue", "Purple", "Yellow"]
+
+
+def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, **rect):
+    r = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
+    r.update({k: v for k, v in rect.items() if k != "active"})
+    n = {"name": name, "rect": r}
+    if "active" in rect:
+        n["active"] = rect["active"]
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def stretch(name, components=None, children=None):
+    n = {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=WHITE, colour="#FFFFFF", **extra):
+    c = {"type": "Image", "sprite": sprite, "color": colour, "raycastTarget": False}
+    c.update(extra)
+    return c
+
+
+def text(content, size, colour=TEXT_COLOUR, align="MiddleCenter", font=None):
+    c = {"type": "Text", "text": content, "fontSize": size, "alignment": align, "color": colour,
+         "raycastTarget": False, "horizontalOverflow": "Overflow"}
+    if font:
+        c["font"] = font
+    return c
+
+
+def label(name, content, size, width, pos=(0, 0), **kw):
+    return node(name, pos, (width, round(size * LINE)), [text(content, size, **kw)])
+
+
+def bar(name, fill_name, colour, pos, width=120, height=14):
+    fill = node(fill_name, (0, 0), (width - 4, height - 4),
+                [image(WHITE, colour, imageType="Filled", fillMethod="Horizontal", fillOrigin=0,
+                       fillAmount=1.0)])
+    return node(name, pos, (width, height), [image("UI/Battle/BarFrame")], [fill], active=False)
+
+
+def cell(index):
+    role = node("UIRoleItem", (0, 0), (140, 180), children=[doll_tree()], active=False)
+    monster = node("UIMonsterItem", (0, 0), (140, 180),
+                   children=[node("Spine", (0, -50), (140, 180))], active=False)
+    return node(str(index), (0, 0), (160, 200),
+                [{"type": "StatsComponent", "definitions": "Stats/Figure", "health": "Hp",
+                  "startPaused": True}],
+                [role, monster,
+                 bar("HpBottom", "Hp", HP_COLOUR, (0, -112)),
+                 bar("MpBottom", "Mp", MP_COLOUR, (0, -128), height=10)])
+
+
+# The cells of a camp, index 0 to 4, the hero's (or the boss's) cell 2 in the middle.
+# Three in front, two behind, far enough apart that no figure covers another's bars.
+CELL_PLACES = [(-230, 300), (-420, 170), (-230, 40), (-420, -90), (-230, -220)]
+
+
+def camp(name, mirror):
+    cells = []
+    for i, (x, y) in enumerate(CELL_PLACES):
+        c = cell(i)
+        c["rect"]["anchoredPosition"] = [-x if mirror else x, y]
+        cells.append(c)
+    return node(name, (0, 0), (0, 0), children=cells)
+
+
+def player_view():
+    return stretch("PlayerView", children=[
+        node("Hp", (-250, 880), (400, 30), [image(WHITE, HP_COLOUR, imageType="Filled",
+                                                  fillMethod="Horizontal", fillOrigin=0,
+                                                  fillAmount=1.0)],
+             [label("Text", "0/0", 26, 400)]),
+        node("Mp", (-250, 840), (400, 22), [image(WHITE, MP_COLOUR, imageType="Filled",
+                                                  fillMethod="Horizontal", fillOrigin=0,
+                                                  fillAmount=1.0)],
+             [label("Text", "0/0", 20, 400)]),
+        node("Shield", (-250, 800), (200, 36), children=[label("Text", "0", 26, 200)],
+             active=False),
+        label("Level", "关卡1/1", 36, 300, (300, 880)),
+        node("ModelIndex", (450, 830), (120, 40), children=[label("Text", "M0", 24, 120)]),
+        node("IsElite", (300, 820), (72, 72), [image("UI/Battle/EliteSign")], active=False),
+        node("InfoRect", (-250, 850), (440, 110)),
+        node("BuffItems", (-250, 760), (400, 48)),
+    ])
+
+
+def card_table():
+    with open(os.path.join(ROOT, "Prefab/UI/Battle/CardWorld/CardWorldTable.json"),
+              encoding="utf-8") as f:
+        table = json.load(f)
+    # Inside the panel, the table's node paths start from the panel's root.
+    for comp in table.get("components", []):
+        if comp.get("type") != "CardWorldManager":
+            continue
+        for key, value in list(comp.items()):
+            if key in ("multiplePooler", "CardRootTran", "CardSpawnTran", "TxtCardWorldCapacity",
+                       "BattlePanelImage", "mSellArea"):
+                comp[key] = "CardWorldTable" if value == "." else "CardWorldTable/" + value
+    # Below the fight: the table fills the lower part of the screen.
+    table["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0]}
+    return table
+
+
+def battle_panel():
+    pos = node("Pos", (0, 380), (1080, 760),
+               children=[camp("Player", False), camp("Enemy", True)])
+    effect_item = node("EffectItem", (0, 80), (640, 220), [image("UI/Battle/CardDescBox")], [
+        node("Name", (0, 70), (600, 52), children=[label("Text", "", 34, 600)]),
+        label("Text", "", 26, 600, (0, -20)),
+    ], active=False)
+    game_over = node("GameOver", (0, 300), (560, 180), [image("UI/Battle/GameOver")],
+                     [label("Text", "战斗失败", 64, 520, colour="#FFD8C8")], active=False)
+    start = node("StartBtn", (0, -100), (280, 80),
+                 [image("UI/Main/Button", raycastTarget=True), {"type": "Button"}],
+                 [label("Text", "开始", 36, 260)], active=False)
+    return {"name": "UIBattlePanel",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "children": [pos, card_table(), stretch("HudView"), player_view(), effect_item,
+                         game_over, start]}
+
+
+def hud_text_item():
+    return node("UIHudTextItem", (0, 0), (160, 60),
+                children=[label("Hp", "0", 40, 160, font="Font/NormalFont", colour="#FFFFFF")])
+
+
+def settlement_panel():
+    dialogue = node("Dialogue", (0, 80), (900, 1000), [image("UI/Battle/SettlementBox")], [
+        node("Content", (0, 40), (820, 860),
+             [text("", 36, align="MiddleCenter") | {"horizontalOverflow": "Wrap",
+                                                     "lineSpacing": 1.0}]),
+    ])
+    inherit = node("Inherit", (0, 80), (900, 1000), [image("UI/Battle/SettlementBox")], [
+        node("Bottom", (0, -380), (820, 200), children=[
+            node("Gold", (0, -40), (400, 60), children=[label("Text", "0", 36, 400)]),
+            label("Title", "", 30, 800, (0, 50)),
+        ]),
+    ], active=False)
+    button = node("Button", (0, -560), (280, 80),
+                  [image("UI/Main/Button", raycastTarget=True), {"type": "Button"}],
+                  [label("Text", "继续", 36, 260)])
+    return {"name": "UISettlementPanel",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "children": [dialogue, inherit, button]}
+
+
+def effect(name, sprite, size):
+    return node(name, (0, 0), (size, size), [image("UI/Battle/Effect/" + sprite)])
+
+
+def effects():
+    out = {"Prefab/Effect/Skill/10000": effect("10000", "Skill", 150),
+           "Prefab/Effect/RelicsSprite": effect("RelicsSprite", "Relics", 140)}
+    for name in EFFECTS:
+        out["Prefab/Effect/Buff/" + name] = effect(name, name, 140)
+    for colour in SHIELDS:
+        out["Prefab/Effect/Shield/Shield_" + colour] = effect("Shield_" + colour,
+                                                              "Shield_" + colour, 180)
+    for race in RACES:
+        out["Prefab/Effect/MonsterDeath/" + race + "Death"] = effect(race + "Death",
+                                                                     race + "Death", 140)
+    return out
+
+
+def tutorial():
+    return {"objects": [
+        {"name": "SayHi",
+         "text": "欢迎来到战场！你的英雄会自动与怪物战斗，打败这一波怪物就能前往下一关。"},
+        {"name": "InfoRect",
+         "text": "这里是英雄的生命、法力和护盾。生命归零时，这一代英雄的旅程就结束了。"},
+    ]}
+
+
+def main():
+    write_json("Prefab/UI/Battle/UIBattlePanel.json", battle_panel())
+    write_json("Prefab/UI/Battle/Item/UIHudTextItem.json", hud_text_item())
+    write_json("Prefab/UI/Battle/UISettlementPanel.json", settlement_panel())
+    for path, tree in effects().items():
+        write_json(path + ".json", tree)
+    write_json("Tutorial/newbie_battle_ui.json", tutorial())
+
+
+if __name__ == "__main__":
+    main()
