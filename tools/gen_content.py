@@ -591,7 +591,27 @@ def tb_equips():
              "path": "DressUp/" + eid, "price": price, "skill": skills,
              "story": "%s，由家族的铁匠打造。" % name, "effectText": effect_text,
              "attributes": [{"key": k, "value": v} for k, v in attrs]}
-            for eid, name, part, wtype, rarity, price, attrs, skills, effect_text in TB_EQUIPS]
+            for eid, name, part, wtype, rarity, price, attrs, skills, effect_text in TB_EQUIPS] + \
+        record_equips()
+
+
+# An Equip row for every CfgEquip record, named by the id's decimal text: the rewards and the bag
+# build the record's item from it (its definition carries "CfgEquipId"), and the reward dialog
+# pays its price for turning it into gold.
+RECORD_EQUIP_PRICE = [60, 100, 220, 400]  # by rarity
+
+
+def record_equips():
+    rows = []
+    for eid, name, part, wtype, rarity, attrs, effect in CFG_EQUIPS:
+        des = "，".join("%s+%s" % (ATTRIBUTES[k - 1][0], fmt_attr(k, v)) for k, v in attrs)
+        rows.append({"id": str(eid), "ui_info": ui(name, des, "UI/Equip/%d" % eid),
+                     "weaponsType": wtype, "equipType": part, "rarity": rarity,
+                     "path": "%s_%d" % (EQUIP_PART_SPRITE[part], eid),
+                     "price": RECORD_EQUIP_PRICE[rarity], "skill": [],
+                     "story": "%s，出自家族的旧仓库。" % name, "effectText": effect,
+                     "attributes": [{"key": k, "value": v} for k, v in attrs]})
+    return rows
 
 
 # ---------------------------------------------------------------------------------------------

@@ -35,6 +35,11 @@ palette; no text is ever drawn into an image.
     UI/Common/Nothing and GameRes/UI/Common/Nothing
                      a fully transparent sprite: the look of an empty doll slot, built in for the
                      templates and packaged for the code that loads it by path.
+    UI/Inherit/InheritBg, HeirFrame, Light
+                     the heir screen: its backdrop (a dim hall from indigo to plum with faint
+                     banners), the heir's frame (a gilt rim round a see-through middle, so the
+                     selection light shows behind the figure) and the selection light (a warm
+                     disc with a soft edge).
 """
 
 import json
@@ -1103,6 +1108,60 @@ def battle_screen_art():
         write_png_rgba("UI/Battle/Effect/" + name, *battle_effect_sprite(name))
 
 
+# The heir screen: a dim hall, gilt frames and a warm light behind the picked heir.
+HALL_TOP = (28, 24, 58)
+HALL_LOW = (58, 34, 66)
+HALL_BANNER = (44, 34, 76)
+HEIR_RIM = (214, 168, 72)
+HEIR_LIGHT = (255, 226, 120)
+
+
+def inherit_bg(width=540, height=960):
+    pixels = []
+    for y in range(height):
+        base = lerp(HALL_TOP, HALL_LOW, y / (height - 1))
+        row = []
+        for x in range(width):
+            # Five hanging banners, faint, in the upper half.
+            banner = (x % 108) in range(34, 74) and y < height * 0.5 - abs((x % 108) - 54)
+            row.append(lerp(base, HALL_BANNER, 0.6) if banner else base)
+        pixels.append(row)
+    return width, height, pixels
+
+
+def heir_frame(width=150, height=240, rim_width=5):
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            a = rounded_alpha(x, y, width, height, 18)
+            inner = rounded_alpha(x - rim_width, y - rim_width, width - 2 * rim_width,
+                                  height - 2 * rim_width, 18 - rim_width)
+            row.append(HEIR_RIM + (int(round(255 * a * (1.0 - inner))),))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def heir_light(size=160):
+    c = size / 2
+    solid, edge = size * 0.36, size * 0.5
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
+            a = 1.0 if d <= solid else max(0.0, 1.0 - (d - solid) / (edge - solid)) ** 2
+            row.append(HEIR_LIGHT + (int(round(255 * a)),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def heir_screen_art():
+    write_png("UI/Inherit/InheritBg", *inherit_bg())
+    write_png_rgba("UI/Inherit/HeirFrame", *heir_frame())
+    write_png_rgba("UI/Inherit/Light", *heir_light())
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1110,6 +1169,7 @@ def main():
     front_end_art()
     companion_atlas()
     paper_doll_art()
+    heir_screen_art()
     battle_screen_art()
 
 

@@ -1,5 +1,6 @@
 // Rules of the line-per-record records: required ids, ranges, and the goods records that the
-// bag, the shops and the rewards look up beside every skill, piece of equipment and potion.
+// bag, the shops and the rewards look up beside every skill, piece of equipment and potion
+// (for equipment also its TbEquip row).
 #include <cstdint>
 #include <exception>
 #include <set>
@@ -94,6 +95,10 @@ void CheckEquips(const Content& content, Report& report) {
             }
         }
         CheckGiftOf(content, "CfgEquip", e->id, kEquipGoods, report);
+        // Rewards and the bag build the record's item from the Equip row of its id's text.
+        const std::string text = std::to_string(e->id);
+        if (content.tables != nullptr && content.tables->TbEquip().GetOrDefault(text) == nullptr)
+            report.Add("CfgEquip", row, "has no TbEquip row \"" + text + "\" for its item");
     }
 }
 

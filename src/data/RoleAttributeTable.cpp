@@ -70,6 +70,18 @@ bool RoleAttributeTable::IsKnown(std::int32_t type) {
            type <= static_cast<std::int32_t>(T::MpRecoverP);
 }
 
+RoleAttributeTable::Field RoleAttributeTable::FieldOf(std::int32_t type) {
+    for (const IntField& entry : kIntFields) {
+        if (static_cast<std::int32_t>(entry.type) == type)
+            return entry.field;
+    }
+    for (const FloatField& entry : kFloatFields) {
+        if (static_cast<std::int32_t>(entry.type) == type)
+            return entry.field;
+    }
+    return std::monostate{};
+}
+
 void RoleAttributeTable::Change(Server::Role& role, std::int32_t type, float value, int sign) {
     for (const IntField& entry : kIntFields) {
         if (static_cast<std::int32_t>(entry.type) == type) {

@@ -2,6 +2,11 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/backdrop/ScenerySpawner.h"
+#include "platform/backdrop/ScrollingImageLayer.h"
+#include "platform/backdrop/ScrollingObject.h"
+#include "platform/backdrop/ScrollingTextureLayer.h"
+#include "platform/backdrop/WorldSpeedController.h"
 #include "platform/base/TypeFactory.h"
 #include "platform/colliders/BoxCollider2D.h"
 #include "platform/inventory/ItemSlotCollectionView.h"
@@ -74,6 +79,11 @@ void RegisterPlatformTypes() {
     F::Register<ItemView>("ItemView");
     F::Register<ItemSlotCollectionView>("ItemSlotCollectionView");
     F::Register<StatsComponent>("StatsComponent");
+    F::Register<WorldSpeedController>("WorldSpeedController");
+    F::Register<ScrollingImageLayer>("ScrollingImageLayer");
+    F::Register<ScrollingTextureLayer>("ScrollingTextureLayer");
+    F::Register<ScrollingObject>("ScrollingObject");
+    F::Register<ScenerySpawner>("ScenerySpawner");
 }
 
 }  // namespace platform

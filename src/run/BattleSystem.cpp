@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "battle/Battlefield.h"
 #include "config/ConfigSystem.h"
@@ -12,6 +14,7 @@
 #include "data/Role.h"
 #include "data/RoleAttributeTable.h"
 #include "platform/base/Log.h"
+#include "platform/stats/Stat.h"
 #include "platform/stats/StatSet.h"
 #include "run/CellData.h"
 #include "run/KelvaroUnit.h"
@@ -49,14 +52,58 @@ BattleSystem::~BattleSystem() {
         IHeroStatsSource::SetCurrent(nullptr);
 }
 
+namespace {
+
+float ReadField(const Server::Role& role, const RoleAttributeTable::Field& field) {
+    if (const auto* member = std::get_if<std::int32_t Server::Role::*>(&field))
+        return static_cast<float>(role.**member);
+    if (const auto* member = std::get_if<float Server::Role::*>(&field))
+        return role.**member;
+    return 0.0f;
+}
+
+std::string_view StatOfField(const RoleAttributeTable::Field& field) {
+    if (const auto* member = std::get_if<std::int32_t Server::Role::*>(&field))
+        return CellData::RoleStatNameOf(*member);
+    if (const auto* member = std::get_if<float Server::Role::*>(&field))
+        return CellData::RoleStatNameOf(*member);
+    return {};
+}
+
+// The fight reads the hero's stats and copies them back over the record after a win, so a
+// record change made meanwhile must reach the stat too. It is added as an amount, never by
+// writing the record's value: what installed rules hold on the stat stays theirs.
+void FollowOnHero(IUnit* player, const RoleAttributeTable::Field& field, float change) {
+    auto* hero = dynamic_cast<KelvaroUnit*>(player);
+    if (hero == nullptr || change == 0.0f)
+        return;
+    const std::string_view name = StatOfField(field);
+    if (name.empty())
+        return;
+    if (platform::Stat* stat = hero->CellData().GetStatValue(name))
+        stat->SetValue(stat->Value() + change);
+}
+
+}  // namespace
+
 void BattleSystem::AddRoleAttributes(std::int32_t type, float value) {
-    if (auto hero = Server::DataMgr::Get<Server::Role>(1))
-        RoleAttributeTable::Add(*hero, type, value);
+    const auto hero = Server::DataMgr::Get<Server::Role>(1);
+    if (hero == nullptr)
+        return;
+    const RoleAttributeTable::Field field = RoleAttributeTable::FieldOf(type);
+    const float before = ReadField(*hero, field);
+    RoleAttributeTable::Add(*hero, type, value);
+    FollowOnHero(Player(), field, ReadField(*hero, field) - before);
 }
 
 void BattleSystem::RemoveRoleAttributes(std::int32_t type, float value) {
-    if (auto hero = Server::DataMgr::Get<Server::Role>(1))
-        RoleAttributeTable::Remove(*hero, type, value);
+    const auto hero = Server::DataMgr::Get<Server::Role>(1);
+    if (hero == nullptr)
+        return;
+    const RoleAttributeTable::Field field = RoleAttributeTable::FieldOf(type);
+    const float before = ReadField(*hero, field);
+    RoleAttributeTable::Remove(*hero, type, value);
+    FollowOnHero(Player(), field, ReadField(*hero, field) - before);
 }
 
 platform::StatSet* BattleSystem::KelvaroHeroStats() {

@@ -4,7 +4,9 @@
 //
 // AddRoleAttributes(type, value) adds the value to the hero record's field of the attribute
 // type (RoleAttributeTable; the int fields take the floor), RemoveRoleAttributes subtracts it;
-// an unknown type, or no hero, changes nothing.
+// an unknown type, or no hero, changes nothing. While the battlefield has a hero unit, the same
+// change reaches its cell's stat of that field (the role-record list), so the next won fight's
+// copy-back keeps it.
 //
 // The fight: InitBattlefield makes the battlefield the frame loop ticks and hooks the string-bus
 // battle triggers to the units' passives; ClearBattlefield undoes it. Every unit made here lives
@@ -225,8 +227,9 @@ public:
     std::array<std::string, 6> DicSkillRareTextColor;
 
     // ---- Rewards, equipment and level-up rolls ----------------------------------------------
-    // "The hero" is role 1 of the player-data store, "the hero inventory" the first registered
-    // inventory; rarities run from 0 to 3. The tables are filled by the constructor and fixed.
+    // "The hero" is role 1 of the player-data store, "the hero inventory" PlayerInventory once
+    // InitBattlefield has bound it, else the first registered inventory; rarities run from 0
+    // to 3. The tables are filled by the constructor and fixed.
     //
     // Prices by rarity: a good sold from the bag, and a blessing the hero already owns.
     std::unordered_map<std::int32_t, std::int32_t> ShopPrice;
@@ -343,10 +346,15 @@ private:
     // below rarity 0. Empty ids and the excluded ones are never candidates.
     std::optional<std::string> DrawBlessId(std::int32_t rarity,
                                            const std::vector<std::string>& excluded) const;
-    // Where worn equipment's trigger rules reach the hero unit, through the battlefield's
-    // equipment handlers. The battle system holds no battlefield yet, so they change nothing.
+    // Where the record path's equipment rules reach the hero unit, through the battlefield's
+    // equipment handlers; nothing without a battlefield and hero, or while the hero's cell has
+    // yet to install its record's parts (it will install this one with them).
     void InstallHeroEquipRules(std::int32_t equipId);
     void RemoveHeroEquipRules(std::int32_t equipId);
+    // False only while the hero unit's cell has yet to install its record's rules.
+    bool HeroEquipRulesInstalled() const;
+    // The inventory InitBattlefield bound, else the first registered one.
+    platform::Inventory* HeroInventory() const;
 
     // Equipment growth per rank, by rarity.
     std::array<float, 4> _equipAddition{};

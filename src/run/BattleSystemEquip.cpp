@@ -100,8 +100,12 @@ void BattleSystem::AddRoleData(std::int32_t equipId, std::int32_t rank, float ra
                           GetEquipAddition(attribute.value, row->rarity, rank, random));
 }
 
+platform::Inventory* BattleSystem::HeroInventory() const {
+    return PlayerInventory != nullptr ? PlayerInventory : platform::InventoryRegistry::First();
+}
+
 platform::ItemInfo BattleSystem::GetItemInfoAtSlot(const std::string& equipId) const {
-    platform::Inventory* inventory = platform::InventoryRegistry::First();
+    platform::Inventory* inventory = HeroInventory();
     if (inventory == nullptr || !inventory->IsSlotCollection(kEquippedPurpose))
         return {};
     const std::shared_ptr<platform::Item> item = platform::InventoryRegistry::CreateItem(equipId);
@@ -116,7 +120,7 @@ platform::ItemInfo BattleSystem::GetItemInfoAtSlot(const std::string& equipId) c
 }
 
 void BattleSystem::Equip(const platform::ItemInfo& equipItem) {
-    platform::Inventory* inventory = platform::InventoryRegistry::First();
+    platform::Inventory* inventory = HeroInventory();
     if (inventory == nullptr || equipItem.item == nullptr)
         return;
     if (!inventory->IsSlotCollection(kEquippedPurpose)) {
@@ -181,11 +185,11 @@ AtlasType BattleSystem::GetEquipPartType(EquipPartType part) {
 }
 
 void BattleSystem::InstallHeroEquipRules(std::int32_t equipId) {
-    // The rules live on the battlefield's hero unit; with no battlefield there is no unit to
-    // hold them.
-    (void)equipId;
+    if (HeroEquipRulesInstalled())
+        ChangeBattlefieldEquip(equipId);
 }
 
 void BattleSystem::RemoveHeroEquipRules(std::int32_t equipId) {
-    (void)equipId;
+    if (HeroEquipRulesInstalled())
+        RemoveBattlefieldEquip(equipId);
 }

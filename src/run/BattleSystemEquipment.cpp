@@ -55,14 +55,14 @@ std::int32_t PartOf(const Server::Role& role, std::int32_t equipType) {
     return 0;
 }
 
-// Whether the hero's cell has installed its record's rules: until then the parts of the record
-// are what it will install, so a piece worn meanwhile must not install its own as well.
-bool HeroRulesInstalled(IUnit* hero) {
-    auto* ours = dynamic_cast<KelvaroUnit*>(hero);
+}  // namespace
+
+// Until the hero's cell has installed its record's rules, the parts of the record are what it
+// will install, so a piece worn meanwhile must not install its own as well.
+bool BattleSystem::HeroEquipRulesInstalled() const {
+    auto* ours = dynamic_cast<KelvaroUnit*>(Player());
     return ours == nullptr || ours->CellData().EquipRulesInstalled();
 }
-
-}  // namespace
 
 std::string BattleSystem::ItemOrigin(const platform::Item& item) {
     return "item:" + std::to_string(item.Id());
@@ -110,7 +110,7 @@ void BattleSystem::OnInventoryAddItem(const platform::ItemInfo& itemInfo,
         RoleInterface::ChangeEquip(equip->equipType, equip->id);
         for (const auto& attribute : equip->attributes)
             AddRoleAttributes(attribute.key, attribute.value);
-        if (HeroRulesInstalled(Player()))
+        if (HeroEquipRulesInstalled())
             ChangeBattlefieldEquip(equip->id);
     }
 }
@@ -138,7 +138,7 @@ void BattleSystem::OnInventoryRemoveItem(const platform::ItemInfo& itemInfo) {
             RoleInterface::ChangeEquip(equip->equipType, 0);
         for (const auto& attribute : equip->attributes)
             RemoveRoleAttributes(attribute.key, attribute.value);
-        if (HeroRulesInstalled(Player()))
+        if (HeroEquipRulesInstalled())
             RemoveBattlefieldEquip(equip->id);
     }
 }

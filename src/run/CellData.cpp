@@ -88,6 +88,16 @@ void WriteField(Role& role, const RoleField& entry, float value) {
     role.*std::get<float Role::*>(entry.field) = entry.truncate ? std::trunc(value) : value;
 }
 
+template <typename Member>
+std::string_view NameOfField(Member field) {
+    for (const RoleField& entry : RoleFields()) {
+        const auto* member = std::get_if<Member>(&entry.field);
+        if (member != nullptr && *member == field)
+            return entry.name;
+    }
+    return {};
+}
+
 }  // namespace
 
 const std::array<std::string_view, 38>& CellData::RoleStatNames() {
@@ -102,6 +112,14 @@ const std::array<std::string_view, 38>& CellData::RoleStatNames() {
 
 const std::array<std::string_view, 6>& CellData::EnemyStatNames() {
     return kEnemyStats;
+}
+
+std::string_view CellData::RoleStatNameOf(std::int32_t Role::*field) {
+    return NameOfField(field);
+}
+
+std::string_view CellData::RoleStatNameOf(float Role::*field) {
+    return NameOfField(field);
 }
 
 std::shared_ptr<Role> CellData::GetRole() const {

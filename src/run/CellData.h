@@ -49,6 +49,9 @@ public:
     static const std::array<std::string_view, 38>& RoleStatNames();
     // The generated-monster stat list, in the order it is filled.
     static const std::array<std::string_view, 6>& EnemyStatNames();
+    // The stat of the role-record list that copies that record field; empty when none does.
+    static std::string_view RoleStatNameOf(std::int32_t Server::Role::*field);
+    static std::string_view RoleStatNameOf(float Server::Role::*field);
 
     std::optional<::RoleInfo> RoleInfo;
     std::optional<::EnemyInfo> EnemyInfo;

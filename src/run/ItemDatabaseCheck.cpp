@@ -1,9 +1,12 @@
 #include "run/ItemDatabaseCheck.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <variant>
 
 #include "config/CfgEquip.h"
@@ -46,6 +49,19 @@ bool HasCfgEquip(int32_t id) {
     } catch (const std::exception&) {
         // A record file that does not load is the configuration check's to report.
         return true;
+    }
+}
+
+// The CfgEquip id a TbEquip row's name stands for (its decimal text); 0 for any other name.
+std::int32_t RecordIdOf(const std::string& name) {
+    std::int32_t id = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (ec != std::errc() || end != name.data() + name.size() || id <= 0)
+        return 0;
+    try {
+        return ConfigManager::GetCfg<CfgEquip>(id, false) != nullptr ? id : 0;
+    } catch (const std::exception&) {
+        return 0;  // the configuration check reports a record file that does not load
     }
 }
 
@@ -142,6 +158,15 @@ std::vector<ContentIssue> ItemDatabaseCheck::Run(std::string_view databasePath) 
             issues.push_back({file, row,
                               "its definition is not of the category of equipType " +
                                   std::to_string(e.equipType())});
+        }
+        if (const std::int32_t record = RecordIdOf(e.id()); record != 0) {
+            const platform::ItemAttribute* cfgId = AttributeOf(*d, "CfgEquipId");
+            if (cfgId == nullptr || !cfgId->value || cfgId->kind != AttributeKind::Int ||
+                std::get<int32_t>(*cfgId->value) != record) {
+                issues.push_back({file, row,
+                                  "its definition must carry \"CfgEquipId\" " +
+                                      std::to_string(record) + ", the CfgEquip id it is named by"});
+            }
         }
         const platform::ItemAttribute* skills = AttributeOf(*d, EquipHelper::kSkills);
         if (skills == nullptr || !skills->value || skills->kind != AttributeKind::TextList) {

@@ -1,6 +1,7 @@
 // The item database's rules in `kelvaro --check-content`, on a copy of the shipped content with
 // a broken database: a TbEquip row without its definition, a "Skills" id without a skill row,
-// a "CfgEquipId" without its record, and an unknown kind.
+// a "CfgEquipId" without its record, a CfgEquip id's row whose definition forgets it, and an
+// unknown kind.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -85,6 +86,8 @@ TEST_F(ItemDatabaseCheckTest, BrokenEntriesAreReported) {
             R"({"name": "eq_iron_axe", "category": "Weapons", "icon": "UI/Equip/eq_iron_axe", )"
             R"("attributes": [{"name": "Skills", "kind": "textList", "value": ["sk_none"]}, )"
             R"({"name": "CfgEquipId", "kind": "int", "value": 999})");
+    // 112 stands for CfgEquip 112 but forgets it.
+    Replace(db, R"(, {"name": "CfgEquipId", "kind": "int", "value": 112})", "");
     Replace(db,
             R"("eq_leather_cap", "category": "Head", "icon": "UI/Equip/eq_leather_cap", )"
             R"("attributes": [{"name": "Skills", "kind": "textList")",
@@ -102,6 +105,7 @@ TEST_F(ItemDatabaseCheckTest, BrokenEntriesAreReported) {
              ": definition \"eq_leather_cap\": attribute \"Skills\" has the unknown kind "
              "\"stringList\"",
              "(id eq_leather_cap): its definition has no \"Skills\" list",
+             "(id 112): its definition must carry \"CfgEquipId\" 112",
          }) {
         EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
     }

@@ -1,18 +1,22 @@
 // The front end as a player sees it, drawn with the software renderer from the real start-up
-// and templates: the title's backdrop, the main menu's buttons and texts, and the prologue's
-// typed line and starter card. A failing case writes its frame as a PNG beside the test data.
+// and templates: the title's backdrop, the main menu's buttons and texts, the prologue's
+// typed line and starter card, and the heir screen's figures, selection light and race label. A failing case writes its frame as a PNG beside the test data.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/StartUp.h"
 #include "config/ConfigReset.h"
 #include "core/Global.h"
+#include "data/DataMgr.h"
+#include "data/Role.h"
 #include "platform/base/Paths.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +24,7 @@
 #include "platform/sdl/SoftwareFrame.h"
 #include "platform/tasks/BackgroundWork.h"
 #include "screens/meta/UIDialoguePanel.h"
+#include "screens/meta/UIInheritPanel.h"
 #include "ui/UIReset.h"
 #include "ui/UIRoot.h"
 #include "ui/UISystem.h"
@@ -161,6 +166,70 @@ TEST_F(MetaScreenshotTest, ThePrologueTypesItsLineAndShowsTheChosenCard) {
     const auto icon = Box(UIPanelType::Dialogue, "SkillBack/SkillIcon");
     EXPECT_GT(Share(icon, kCommonRim, 12), 0.05);
     EXPECT_GT(Share(icon, kCardSymbol, 12), 0.02);
+}
+
+// The heir screen's selection light (tools/make_ui_art.py) and the race colours of the label.
+constexpr Colour kHeirLight{255, 226, 120};
+
+TEST_F(MetaScreenshotTest, TheHeirsStandInFrontOfTheLightWithTheRaceInItsColour) {
+    ToThePrologue();
+    Global::UI->ClosePanel(UIPanelType::Dialogue, false);
+    auto dead = Server::DataMgr::Get<Server::Role>(1);
+    dead->IsDeath = true;
+    dead->BlessList = {"bless_01"};
+    Global::UI->OpenPanel(UIPanelType::Inherit);
+    Frames(5);
+    auto* screen = dynamic_cast<UIInheritPanel*>(Global::UI->GetPanel(UIPanelType::Inherit));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(Node(UIPanelType::Inherit, "SelectRole/1/Light"), nullptr);
+
+    // The figures' pixels: what changes when the three dolls are hidden.
+    _frame.Draw();
+    std::vector<ScreenBox> dolls;
+    std::vector<std::vector<Rgba>> shown;
+    for (int i = 0; i < 3; ++i) {
+        dolls.push_back(Box(UIPanelType::Inherit, "SelectRole/" + std::to_string(i) + "/Role_Root"));
+        std::vector<Rgba> pixels;
+        const ScreenBox& b = dolls.back();
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) pixels.push_back(_frame.PixelAt(x, y));
+        shown.push_back(std::move(pixels));
+    }
+    const auto race = screen->Roles()[1]->RaceId;
+    const std::map<int, Colour> raceColours = {
+        {1, {0xff, 0xcc, 0x00}}, {2, {0x53, 0xde, 0x00}}, {4, {0xea, 0x40, 0x29}}};
+    ASSERT_EQ(raceColours.count(race), 1u) << race;
+    const Colour raceColour = raceColours.at(race);
+    EXPECT_GT(Share(Box(UIPanelType::Inherit, "InputName/RaceText"), raceColour, 12), 0.005)
+        << "race " << race;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string item = "SelectRole/" + std::to_string(i);
+        EXPECT_EQ(Share(Box(UIPanelType::Inherit, item + "/Image"), kHeirLight, 12) > 0.1, i == 1);
+    }
+    for (const char* i : {"0", "1", "2"})
+        Node(UIPanelType::Inherit, std::string("SelectRole/") + i + "/Role_Root")->SetActive(false);
+    Frames(1);
+    _frame.Draw();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ScreenBox& b = dolls[static_cast<size_t>(i)];
+        int figure = 0, overLight = 0, all = 0;
+        size_t k = 0;
+        for (int y = b.y0; y < b.y1; ++y) {
+            for (int x = b.x0; x < b.x1; ++x, ++all) {
+                const Rgba was = shown[static_cast<size_t>(i)][k++];
+                const Rgba behind = _frame.PixelAt(x, y);
+                if (Near(was, Colour{behind.r, behind.g, behind.b}, 4)) continue;
+                ++figure;
+                overLight += Near(behind, kHeirLight, 12);
+            }
+        }
+        ASSERT_GT(all, 0);
+        EXPECT_GE(static_cast<double>(figure) / all, 0.10);
+        // Only the middle heir stands in front of the light.
+        EXPECT_EQ(static_cast<double>(overLight) / all > 0.05, i == 1) << overLight << " of " << all;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The front end in a real window under a private X server, the real game from its start-up:
 // a fresh player clicks through the prologue, types both names and sets off; the main menu's
-// join-group button records its page without launching a browser. Clicks and text go through
+// join-group button records its page without launching a browser; after a death the player
+// picks an heir and starts the next run. Clicks and text go through
 // SDL's own event queue at the nodes' centres.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransformUtility.h"
 #include "platform/sdl/SyntheticInput.h"
+#include "platform/ui/InputField.h"
+#include "screens/meta/GamePlaySystem.h"
 #include "testing/WindowTestDisplay.h"
 #include "testing/XvfbServer.h"
 #include "ui/UIRoot.h"
@@ -167,6 +170,54 @@ TEST_F(MetaWindowTest, TheJoinGroupButtonRecordsItsPageWithoutABrowser) {
     EXPECT_EQ(done, total);
     EXPECT_EQ(Browser::Opened(), std::vector<std::string>{Settings::GetString("JoinGroupUrl")});
     EXPECT_TRUE(log.Contains(LogLevel::Info, "\"OpenUrlInBrowser\" is false"));
+}
+
+TEST_F(MetaWindowTest, AfterADeathAClickPicksAnHeirAndTheStartButtonStartsTheRun) {
+    const UIPanelType I = UIPanelType::Inherit;
+    std::vector<Step> steps;
+    steps.push_back({[] { return Global::UI != nullptr && Global::UI->IsShowing(UIPanelType::Dialogue); },
+                     [] {
+                         Global::UI->ClosePanel(UIPanelType::Dialogue, false);
+                         Server::DataMgr::Get<Server::Role>(1)->IsDeath = true;
+                         Global::GetSystem<GamePlaySystem>()->JumpBattle();
+                     }});
+    for (int i = 0; i < 12; ++i) steps.push_back({nullptr, [] {}});
+    bool lightMiddle = false;
+    bool lightFirst = false;
+    steps.push_back({[I] { return Shown(I, "SelectRole/0/Image"); },
+                     [&] { lightMiddle = Node(I, "SelectRole/1/Light") != nullptr; }});
+    AddClick(steps, I, "SelectRole/0/Image");
+    steps.push_back({nullptr, [&] { lightFirst = Node(I, "SelectRole/0/Light") != nullptr; }});
+    std::string typedName;
+    steps.push_back({nullptr, [&] {
+                         typedName = Node(I, "InputName")->GetComponent<InputField>()->GetText();
+                     }});
+    AddClick(steps, I, "BattleBtn");
+    const size_t total = steps.size();
+    size_t done = 0;
+    bool started = false;
+    std::string heroName;
+    bool heroDead = true;
+    bool battleShown = false;
+    FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
+        if (done < total || Global::UI == nullptr || started) return;
+        started = !Global::UI->IsShowing(I);
+        if (!started) return;
+        heroName = Server::DataMgr::Get<Server::Role>(1)->Name;
+        heroDead = Server::DataMgr::Get<Server::Role>(1)->IsDeath;
+        battleShown = Global::UI->IsShowing(UIPanelType::Battle);
+    });
+    Drive(std::move(steps), &done);
+    Log::Capture log;
+    EXPECT_EQ(RunGame(Options(600)), 0);
+    EXPECT_EQ(done, total);
+    EXPECT_TRUE(lightMiddle) << "the middle heir is picked at the opening";
+    EXPECT_TRUE(lightFirst) << "the click moved the light to the first heir";
+    EXPECT_TRUE(started) << "the heir screen closed after the start";
+    EXPECT_FALSE(typedName.empty());
+    EXPECT_EQ(heroName, typedName);
+    EXPECT_FALSE(heroDead);
+    EXPECT_TRUE(battleShown || log.Contains(LogLevel::Error, "UISystem: Battle"));
 }
 
 }  // namespace

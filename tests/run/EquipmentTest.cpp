@@ -1,6 +1,7 @@
 // Equipment on the hero: wearing through the record (rank, random and attributes in, exactly the
 // same out), the part look-ups, the inventory's equipment slots with their events, the best bag
-// good for a part and the part atlases.
+// good for a part and the part atlases; during a fight, record changes and the record path's
+// rules on the live hero, and the skills that follow an item into its slot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "BattleSystemFixture.h"
 #include "RunRecordsFixture.h"
+#include "battle/PropertyId.h"
 #include "data/BagInterface.h"
 #include "data/BagItem.h"
 #include "platform/base/Log.h"
@@ -257,6 +260,25 @@ TEST_F(EquipmentSlotsTest, AnItemNoSlotTakesIsRefusedWithTheSlotError) {
     EXPECT_EQ(Name(Battle().GetItemInfoAtSlot("eq_none")), "(none)") << "no definition";
 }
 
+TEST_F(EquipmentSlotsTest, TheBoundHeroInventoryIsUsedBeforeTheFirstRegistered) {
+    const std::shared_ptr<const platform::ItemDatabase> database = platform::ItemDatabase::Parse(
+        R"({"version": 1, "categories": [{"name": "Weapons"}],
+            "definitions": [{"name": "eq_a", "category": "Weapons"}],
+            "inventories": [{"name": "Bound", "collections": [{"purpose": "Equipped",
+                "slots": [{"name": "Weapons", "category": "Weapons"}]}]}]})",
+        "bound");
+    platform::Inventory* bound = platform::InventoryRegistry::Register(
+        std::make_unique<platform::Inventory>(database->Inventories().front(), database));
+    ASSERT_NE(bound, _inventory);
+    Battle().PlayerInventory = bound;
+
+    const platform::ItemInfo item = NewItem("eq_a");
+    Battle().Equip(item);
+    EXPECT_EQ(item.item->Owner(), bound);
+    EXPECT_EQ(Battle().GetItemInfoAtSlot("eq_a").item, item.item);
+    EXPECT_EQ(_events, std::vector<std::string>{}) << "the first registered is left alone";
+}
+
 TEST_F(EquipmentSlotsTest, WithoutSlotsTheItemIsSimplyAdded) {
     UseInventory("[]");
     Battle().Equip(NewItem("eq_a"));
@@ -264,6 +286,155 @@ TEST_F(EquipmentSlotsTest, WithoutSlotsTheItemIsSimplyAdded) {
     EXPECT_EQ(_events, (std::vector<std::string>{"+eq_a", "+eq_b"}));
     EXPECT_EQ(_inventory->GetCollection("Equipped")->Count(), 2);
     EXPECT_EQ(Name(Battle().GetItemInfoAtSlot("eq_a")), "(none)");
+}
+
+// During a fight: the battlefield, its hero unit and its bound stats exist.
+constexpr const char* kSlotItems = R"({
+  "version": 1,
+  "categories": [{"name": "Weapons"}, {"name": "Head"}, {"name": "Clothing"}, {"name": "Back"}],
+  "definitions": [
+    {"name": "sword_attack", "category": "Weapons", "attributes": [
+      {"name": "Skills", "kind": "textList", "value": ["pt_attack_1"]}]},
+    {"name": "sword_hp", "category": "Weapons", "attributes": [
+      {"name": "Skills", "kind": "textList", "value": []},
+      {"name": "SlotPointSkills", "kind": "textList", "value": ["pt_hp_1"]}]}],
+  "inventories": [{"name": "Hero", "collections": [
+    {"purpose": "Equipped", "slots": [{"name": "Weapons", "category": "Weapons"},
+      {"name": "Head", "category": "Head"}, {"name": "Clothing", "category": "Clothing"},
+      {"name": "Back", "category": "Back"}]},
+    {"purpose": "Secondary"}]}]})";
+
+class EquipmentInFightTest : public BattleSystemFixture {
+protected:
+    void SetUp() override {
+        BattleSystemFixture::SetUp();
+        _hero = StoreHero();
+        StoreBoss({0});
+        SetLevel(1, 5);
+        platform::InventoryRegistry::CreateInventories(
+            platform::ItemDatabase::Parse(kSlotItems, "equipment in fight test"));
+    }
+    // The battle screen's opening with a first wave: a fight is on.
+    void OpenFight() {
+        OpenBattle();
+        battle->RefreshEnemyInfo(true);
+        BindCamp(2);
+        battle->OnStartRound();
+    }
+    float Stat(const char* name) const { return Hero()->CellData().GetStatCurrentValue(name); }
+    size_t RulesOfHero() const {
+        size_t count = 0;
+        for (const auto& rule : battle->Battlefield()->Triggers())
+            count += rule->User() == Hero() ? 1 : 0;
+        return count;
+    }
+    void WinFight() {
+        for (int cell = 0; cell < 5; ++cell) {
+            if (Cell(2, cell)->unit != nullptr)
+                battle->RemoveItemData(CampType::Enemy, cell);
+        }
+        ASSERT_TRUE(battle->IsRoundWoundUp());
+    }
+
+    std::shared_ptr<Server::Role> _hero;
+};
+
+TEST_F(EquipmentInFightTest, AddRoleAttributesChangesTheRecordAndTheLiveStatAndTheWinKeepsIt) {
+    OpenFight();
+    // CfgEquip 103's rules hold 10 % of "Attack" on the hero; that share is theirs, not the
+    // record's, before and after the copy-back.
+    battle->ReplaceEquip(103, 0, 0.0f);
+    const float held = battle->Battlefield()->GetTriggerChanges(Hero())[Battle::PropertyId::ATTACK];
+    ASSERT_GT(held, 0.0f);
+
+    struct Case {
+        std::int32_t type;
+        float value;
+        const char* stat;
+        float change;  // what the record and the stat both gain
+    };
+    const Case cases[] = {
+        {5, 7.9f, "Attack", 7.0f},          // an int field takes the floor
+        {2, 33.3f, "HpMax", 33.0f},         // type Hp is the record's HpMax
+        {8, 0.05f, "Crit", 0.05f},          // the record's Cr
+        {12, 0.25f, "AttackSpeed", 0.25f},  // type AtkSpeed
+        {27, 0.1f, "AttackP", 0.1f},
+    };
+    const Server::Role start = *_hero;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stat);
+        const float stat = Stat(c.stat);
+        battle->AddRoleAttributes(c.type, c.value);
+        EXPECT_NEAR(Stat(c.stat), stat + c.change, 1e-5);
+    }
+    EXPECT_EQ(_hero->Attack, start.Attack + 7);
+    EXPECT_EQ(_hero->HpMax, start.HpMax + 33);
+    EXPECT_NEAR(_hero->Cr, start.Cr + 0.05f, 1e-6);
+    EXPECT_NEAR(_hero->AttackSpeed, start.AttackSpeed + 0.25f, 1e-6);
+    EXPECT_NEAR(_hero->AttackP, start.AttackP + 0.1f, 1e-6);
+
+    const float attack = Stat("Attack");
+    battle->RemoveRoleAttributes(5, 3.5f);
+    EXPECT_EQ(_hero->Attack, start.Attack + 4);
+    EXPECT_FLOAT_EQ(Stat("Attack"), attack - 3);
+    battle->AddRoleAttributes(99, 5.0f);
+    EXPECT_FLOAT_EQ(Stat("Attack"), attack - 3) << "an unknown type changes nothing";
+
+    WinFight();
+    EXPECT_EQ(_hero->Attack, start.Attack + 4) << "kept, without the rules' share";
+    EXPECT_EQ(_hero->HpMax, start.HpMax + 33);
+    EXPECT_NEAR(_hero->Cr, start.Cr + 0.05f, 1e-6);
+    EXPECT_NEAR(_hero->AttackSpeed, start.AttackSpeed + 0.25f, 1e-6);
+    EXPECT_NEAR(_hero->AttackP, start.AttackP + 0.1f, 1e-6);
+}
+
+TEST_F(EquipmentInFightTest, TheRecordPathInstallsThePiecesRulesAndTakesThemOffAgain) {
+    OpenFight();
+    const size_t bare = RulesOfHero();
+    const float attack = Stat("Attack");
+    const Server::Role start = *_hero;
+
+    battle->ReplaceEquip(103, 3, 0.1f);
+    const size_t worn = RulesOfHero();
+    EXPECT_GT(worn, bare);
+    EXPECT_GT(Stat("Attack"), attack + 14) << "its attribute and its rules' share";
+
+    battle->RemoveRoleEquip(103);
+    EXPECT_EQ(RulesOfHero(), bare);
+    EXPECT_FLOAT_EQ(Stat("Attack"), attack);
+    EXPECT_EQ(_hero->Attack, start.Attack);
+    EXPECT_EQ(_hero->Weapons, 0);
+
+    // Worn before the hero's stats are bound: the cell installs the record's parts, once.
+    battle->ClearBattlefield();
+    battle->InitBattlefield();
+    battle->DicCellData.clear();
+    battle->RefreshPlayerInfo(true);
+    battle->ReplaceEquip(103, 3, 0.1f);
+    EXPECT_EQ(RulesOfHero(), bare);
+    BindCamp(1);
+    EXPECT_EQ(RulesOfHero(), worn);
+}
+
+TEST_F(EquipmentInFightTest, EquippingAnOccupiedSlotSwapsTheItemsSkills) {
+    OpenFight();
+    platform::Inventory& inventory = *battle->PlayerInventory;
+    std::vector<std::string> events;
+    inventory.OnItemAdded().AddListener([&events](const platform::ItemInfo& info, int32_t) {
+        events.push_back("+" + info.item->Name());
+    });
+    inventory.OnItemRemoved().AddListener(
+        [&events](const platform::ItemInfo& info) { events.push_back("-" + info.item->Name()); });
+    const float attack = Stat("Attack");
+    const float hpMax = Stat("HpMax");
+
+    battle->Equip({platform::InventoryRegistry::CreateItem("sword_attack"), 1, nullptr, -1});
+    EXPECT_FLOAT_EQ(Stat("Attack"), attack + 3);
+    battle->Equip({platform::InventoryRegistry::CreateItem("sword_hp"), 1, nullptr, -1});
+    EXPECT_EQ(events, (std::vector<std::string>{"+sword_attack", "-sword_attack", "+sword_hp"}));
+    EXPECT_FLOAT_EQ(Stat("Attack"), attack) << "the occupant's skill left with it";
+    EXPECT_FLOAT_EQ(Stat("HpMax"), hpMax + 20) << "the new item's slot-point skill";
+    EXPECT_EQ(battle->GetItemInfoAtSlot("sword_attack").item->Name(), "sword_hp");
 }
 
 }  // namespace
