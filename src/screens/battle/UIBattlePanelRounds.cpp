@@ -155,8 +155,7 @@ void UIBattlePanel::OnRelicsSpiritArrived(std::shared_ptr<Server::Relics> relic)
     const std::string family = UIRichText::Escape(
         Server::DataMgr::Get<std::string>(Server::PropertyId::FamilyName));
     const std::string ancestor = UIRichText::Escape(relic->roleName);
-    const std::string title = "{0}的后人啊!吾乃遗物之灵!\n你的祖先{1}曾在此处奋战 \n无奈葬身于此 \n"
-                              "令我保存下了一一部分遗物于你";
+    const std::string title(RelicsInterface::Tips);
     std::string text = StringHelper::Replace(title, "{0}", StringHelper::ToColor(family, kRelicsNameColor));
     text = StringHelper::Replace(text, "{1}", StringHelper::ToColor(ancestor, kRelicsNameColor));
     RelicsPanelInfo info;

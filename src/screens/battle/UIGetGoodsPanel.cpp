@@ -1,9 +1,11 @@
 #include "screens/battle/UIGetGoodsPanel.h"
 
+#include <memory>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "core/Observable.h"
 #include "platform/base/Log.h"
 
 void UIGetGoodsPanel::OnRefresh() {
@@ -11,10 +13,14 @@ void UIGetGoodsPanel::OnRefresh() {
     platform::Log::Info("UIGetGoodsPanel: reward of kind " +
                         std::to_string(data != nullptr ? static_cast<int>(data->Type) : -1) + " \"" +
                         (data != nullptr ? data->strId : std::string()) + "\"");
-    Close();
-    if (data != nullptr && data->closeCallback) {
-        std::function<void()> callback = std::move(data->closeCallback);
-        data->closeCallback = nullptr;
-        callback();
-    }
+    std::weak_ptr<const char> alive = AliveToken();
+    Observable::NextFrame(Observable::Callback([this, alive, data] {
+        if (alive.expired() || !IsShowing()) return;
+        Close();
+        if (data != nullptr && data->closeCallback) {
+            std::function<void()> callback = std::move(data->closeCallback);
+            data->closeCallback = nullptr;
+            callback();
+        }
+    }));
 }

@@ -1,6 +1,6 @@
 // The reward dialog (GetGoods, Top layer, black background by its layer), given the reward.
 // Until the dialog's own content arrives it grants nothing: it logs the reward's kind and text
-// id, closes as soon as it opens and runs the reward's closeCallback.
+// id, closes on the frame after it opens and runs the reward's closeCallback.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The relic dialog (Relics, Normal layer, no black background), given a copy of what it offers.
-// Until the chooser arrives it reports that nothing was picked and closes.
+// Until the chooser arrives it closes on the frame after it opens and reports that nothing was
+// picked.
 #pragma once
 
 #include "screens/battle/RelicsPanelInfo.h"

@@ -1,5 +1,5 @@
 // The between-fight room dialog (SelectEvent, Normal layer, no black background), given the
-// room's id. Until the rooms arrive it closes as soon as it opens and lets the run go on
+// room's id. Until the rooms arrive it closes on the frame after it opens and lets the run go on
 // (OnShowBattleBtn true).
 #pragma once
 

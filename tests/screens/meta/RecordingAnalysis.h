@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     };
 
     void SendEvent(const std::string& key, const AnalyticsProperties* extParam) override {
+        if (ignored.count(key) != 0) return;
         events.push_back({key, extParam != nullptr ? *extParam : AnalyticsProperties()});
         if (onEvent) onEvent(key);
     }
@@ -31,5 +33,7 @@ public:
     }
 
     std::vector<Event> events;
+    // The battle screen's own events, sent once a run starts; these tests do not look at them.
+    std::set<std::string> ignored = {"round_start"};
     std::function<void(const std::string&)> onEvent;
 };
