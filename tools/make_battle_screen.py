@@ -8,6 +8,7 @@
                                                inactive "StartBtn"
     Prefab/UI/Battle/Item/UIHudTextItem.json   one floating number (label "Hp")
     Prefab/UI/Battle/UISettlementPanel.json    the settlement dialog
+    Prefab/UI/Battle/UIBattleSettingsPanel.json the pause menu ("btnMute", "btnBack", "btnAbandon")
     Prefab/Effect/...                          the cells' effects and the relic spirit
     Tutorial/newbie_battle_ui.json             the battle tutorial ("SayHi", "InfoRect")
 
@@ -35,6 +36,9 @@ TEXT_COLOUR = "#FFF4D6"
 EFFECTS = ["BeAttack", "Fire", "Frozen", "Silent", "Poison", "Vertigo", "Weak"]
 SHIELDS = ["Red", "Green", "Blue", "Purple", "Yellow", "Normal"]
 RACES = ["Red", "Green", "Blue", "Purple", "Yellow"]
+HUD = "UI/Battle/Hud/"
+PAUSE = "UI/Battle/Pause/"
+SKILL_FRAME = "UI/Common/BoxQuality/Icon/Icon_"
 
 
 def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, **rect):
@@ -109,6 +113,37 @@ def camp(name, mirror):
     return node(name, (0, 0), (0, 0), children=cells)
 
 
+SKILL_SLOTS = 4
+SHIELD_SLOTS = 4
+
+
+def button(name, pos, size, sprite, children=None, **kw):
+    return node(name, pos, size, [image(sprite, raycastTarget=True), {"type": "Button"}],
+                children, **kw)
+
+
+def skill_button(index):
+    # The icon node carries the rarity frame and takes the taps; the mask lies over it.
+    icon = node("SkillIcon", (0, 10), (120, 120),
+                [image(SKILL_FRAME + "1", raycastTarget=True)], [
+                    node("Icon", (0, 0), (100, 100), [{"type": "RawImage", "raycastTarget": False}]),
+                    label("Name", "", 20, 160, (0, 76)),
+                    label("Level", "", 20, 100, (0, -44)),
+                ])
+    mask = node("imgCdMask", (0, 10), (120, 120),
+                [image(WHITE, "#000000AA", imageType="Filled", fillMethod="Vertical",
+                       fillOrigin=0, fillAmount=1.0)], active=False)
+    mp = label("MpText", "0", 22, 100, (0, -64), colour="#9CC8FF")
+    return node(str(index), ((index - (SKILL_SLOTS - 1) / 2) * 150, 0), (140, 180),
+                children=[icon, mask, mp])
+
+
+def shield_slot(index):
+    return node(str(index), (-150 + index * 70, 0), (56, 56),
+                [{"type": "RawImage", "raycastTarget": False}],
+                [label("Text", "0", 20, 56, (14, -20))], active=False)
+
+
 def player_view():
     return stretch("PlayerView", children=[
         node("Hp", (-250, 880), (400, 30), [image(WHITE, HP_COLOUR, imageType="Filled",
@@ -125,8 +160,46 @@ def player_view():
         node("ModelIndex", (450, 830), (120, 40), children=[label("Text", "M0", 24, 120)]),
         node("IsElite", (300, 820), (72, 72), [image("UI/Battle/EliteSign")], active=False),
         node("InfoRect", (-250, 850), (440, 110)),
-        node("BuffItems", (-250, 760), (400, 48)),
+        node("BuffItems", (-250, 760), (400, 48),
+             children=[shield_slot(i) for i in range(SHIELD_SLOTS)]),
+        node("Gold", (160, 780), (200, 44), [image(HUD + "Gold")],
+             [label("Text", "0", 28, 140, (20, 0))]),
+        node("Points", (380, 780), (200, 44), [image(HUD + "Points")],
+             [label("Text", "0", 28, 140, (20, 0))]),
+        button("PauseBtn", (470, 700), (90, 90), HUD + "PauseBtn"),
+        button("AccelerateBtn", (360, 700), (110, 90), HUD + "SpeedBtn",
+               [label("Text", "X1", 34, 110)]),
+        node("Info", (-440, 640), (160, 300), children=[
+            button("BlessBtn", (0, 100), (90, 90), HUD + "BlessBtn"),
+            button("RoleBtn", (0, 0), (90, 90), HUD + "RoleBtn",
+                   [node("RedItem", (36, 36), (24, 24), [image(WHITE, "#FF3030")],
+                         active=False)]),
+            button("BagBtn", (0, -100), (90, 90), HUD + "BagBtn"),
+        ]),
+        node("CardBattleOpt", (440, 40), (160, 200), children=[
+            button("BtnRoleInfo", (0, 50), (90, 90), HUD + "RoleBtn"),
+            button("BtnSellCard", (0, -50), (90, 90), HUD + "SellBtn"),
+        ]),
+        node("SkillList", (0, 60), (600, 180),
+             children=[skill_button(i) for i in range(SKILL_SLOTS)]),
+        node("Replace", (0, 170), (500, 50), [image(WHITE, "#00000099")],
+             [label("Text", "点击一个技能，用新技能替换它", 28, 480)], active=False),
     ])
+
+
+def settings_panel():
+    # The buttons lie on the box, as its siblings, so their paths are the code's.
+    box = node("Box", (0, 0), (600, 640), [image(PAUSE + "Box")],
+               [label("Title", "暂停", 48, 400, (0, 240))])
+    buttons = [
+        button("btnMute", (0, 100), (360, 100), PAUSE + "Button", [label("Text", "静音", 36, 340)]),
+        button("btnBack", (0, -30), (360, 100), PAUSE + "Button", [label("Text", "继续战斗", 36, 340)]),
+        button("btnAbandon", (0, -160), (360, 100), PAUSE + "AbandonButton",
+               [label("Text", "放弃本局", 36, 340)]),
+    ]
+    return {"name": "UIBattleSettingsPanel",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "children": [box] + buttons}
 
 
 def card_table():
@@ -220,6 +293,7 @@ def main():
     write_json("Prefab/UI/Battle/UIBattlePanel.json", battle_panel())
     write_json("Prefab/UI/Battle/Item/UIHudTextItem.json", hud_text_item())
     write_json("Prefab/UI/Battle/UISettlementPanel.json", settlement_panel())
+    write_json("Prefab/UI/Battle/UIBattleSettingsPanel.json", settings_panel())
     for path, tree in effects().items():
         write_json(path + ".json", tree)
     write_json("Tutorial/newbie_battle_ui.json", tutorial())
