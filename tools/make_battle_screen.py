@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Makes the battle screen's node templates and its tutorial stage:
 
-    Prefab/UI/Battle/UIBattlePanel.json        the panel: "Pos" with the two camps' five cells
+    Prefab/UI/Battle/UIBattlePanel.json        the panel: the backdrop "BattleScene" first, "Pos" with the two camps' five cells
                                                each ("Pos/Player", "Pos/Enemy"), "HudView", the
                                                HUD "PlayerView", the card table, the card
                                                description box "EffectItem", "GameOver" and the
                                                inactive "StartBtn"
+    Prefab/UI/Battle/Scene/Rock.json, Bush.json the backdrop's scenery pieces
     Prefab/UI/Battle/Item/UIHudTextItem.json   one floating number (label "Hp")
     Prefab/UI/Battle/UISettlementPanel.json    the settlement dialog
     Prefab/UI/Battle/UIBattleSettingsPanel.json the pause menu ("btnMute", "btnBack", "btnAbandon")
@@ -219,6 +220,60 @@ def card_table():
     return table
 
 
+# The battle scene's backdrop: speeds in pixels per world-speed unit and second. The ground, its
+# scenery and the shop stall move together; at world speed 10 the stall walks from SHOP_START to
+# SHOP_STOP, beside the hero (cell 2 stands at x -260), in the 2.3 s of a shop's arrival.
+GROUND_SPEED = 35.0
+SHOP_STOP = -55
+SHOP_START = SHOP_STOP + GROUND_SPEED * 10 * 2.3
+SCENE = "UI/Battle/Scene/"
+
+
+def image_layer(name, sprite, y, height, speed):
+    tile = node("Tile", (0, 0), (1080, height), [image(SCENE + sprite)])
+    return node(name, (0, y), (1080, height),
+                [{"type": "ScrollingImageLayer", "speed": speed, "direction": [-1, 0]}], [tile])
+
+
+def spawner(name, piece, interval, y):
+    return node(name, (0, 0), (0, 0), [
+        {"type": "ObjectPooler", "names": [piece], "templates": ["Prefab/UI/Battle/Scene/" + piece]},
+        {"type": "ScenerySpawner", "pool": piece, "interval": interval,
+         "spawnPosition": [640, y, 0], "bounds": [-700, -200, 1400, 1400],
+         "minSize": 0.7, "maxSize": 1.3, "minRotation": -8, "maxRotation": 8},
+    ])
+
+
+def scenery_piece(name):
+    return node(name, (0, 0), (48, 48), [
+        image(SCENE + name),
+        {"type": "ScrollingObject", "speed": GROUND_SPEED, "direction": [-1, 0, 0]},
+    ])
+
+
+def battle_scene():
+    sky = stretch("Sky", [{"type": "RawImage", "texture": SCENE + "Sky", "uvRect": [0, 0, 4, 1],
+                           "raycastTarget": False},
+                          {"type": "ScrollingTextureLayer", "speed": 0.002, "direction": [1, 0]}])
+    shop = node("Shop", (SHOP_START, 380), (220, 200), [
+        image(SCENE + "ShopStall"),
+        {"type": "ScrollingObject", "speed": GROUND_SPEED, "direction": [-1, 0, 0]},
+    ], active=False)
+    return stretch("BattleScene", [
+        {"type": "WorldSpeedController", "speed": 0, "acceleration": 0, "minSpeed": 0,
+         "maxSpeed": 10},
+        {"type": "BattleSceneEventSystem", "ShopObject": "BattleScene/Shop"},
+    ], [
+        sky,
+        image_layer("FarHills", "FarHills", 420, 200, 8.0),
+        image_layer("Trees", "Trees", 330, 180, 20.0),
+        image_layer("Ground", "Ground", 150, 300, GROUND_SPEED),
+        spawner("Rocks", "Rock", 9.0, 270),
+        spawner("Bushes", "Bush", 13.0, 290),
+        shop,
+    ])
+
+
 def battle_panel():
     pos = node("Pos", (0, 420), (1080, 700),
                children=[camp("Player", False), camp("Enemy", True)])
@@ -233,7 +288,7 @@ def battle_panel():
                  [label("Text", "开始", 36, 260)], active=False)
     return {"name": "UIBattlePanel",
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "children": [pos, card_table(), stretch("HudView"), player_view(), effect_item,
+            "children": [battle_scene(), pos, card_table(), stretch("HudView"), player_view(), effect_item,
                          game_over, start]}
 
 
@@ -294,6 +349,8 @@ def main():
     write_json("Prefab/UI/Battle/Item/UIHudTextItem.json", hud_text_item())
     write_json("Prefab/UI/Battle/UISettlementPanel.json", settlement_panel())
     write_json("Prefab/UI/Battle/UIBattleSettingsPanel.json", settings_panel())
+    for piece in ("Rock", "Bush"):
+        write_json("Prefab/UI/Battle/Scene/" + piece + ".json", scenery_piece(piece))
     for path, tree in effects().items():
         write_json(path + ".json", tree)
     write_json("Tutorial/newbie_battle_ui.json", tutorial())

@@ -1,5 +1,7 @@
 #include "screens/battle/BattleScreenTypes.h"
 
+#include "platform/base/TypeFactory.h"
+#include "screens/battle/BattleSceneEventSystem.h"
 #include "screens/battle/UIBagPanel.h"
 #include "screens/battle/UIBattleEventPanel.h"
 #include "screens/battle/UIBattlePanel.h"
@@ -14,6 +16,8 @@
 #include "ui/UIConfig.h"
 
 void RegisterBattleScreenTypes() {
+    platform::TypeFactory<platform::Component>::Register<GameSystem::BattleSceneEventSystem>(
+        "BattleSceneEventSystem");
     using T = UIPanelType;
     using L = UILayer;
     UIConfig::AddPanelConfig<UIBattlePanel>(T::Battle, L::Background, "Battle/UIBattlePanel");
