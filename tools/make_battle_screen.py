@@ -102,7 +102,8 @@ def cell(index):
 
 
 # The cells of a camp, index 0 to 4, the hero's (or the boss's) cell 2 in the middle.
-CELL_PLACES = [(-250, 130), (-370, 40), (-260, -60), (-380, -160), (-250, -250)]
+# Three in front, two behind, far enough apart that no figure covers another's bars.
+CELL_PLACES = [(-230, 300), (-420, 170), (-230, 40), (-420, -90), (-230, -220)]
 
 
 def camp(name, mirror):
@@ -275,7 +276,7 @@ def battle_scene():
 
 
 def battle_panel():
-    pos = node("Pos", (0, 420), (1080, 700),
+    pos = node("Pos", (0, 380), (1080, 760),
                children=[camp("Player", False), camp("Enemy", True)])
     effect_item = node("EffectItem", (0, 80), (640, 220), [image("UI/Battle/CardDescBox")], [
         node("Name", (0, 70), (600, 52), children=[label("Text", "", 34, 600)]),

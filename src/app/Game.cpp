@@ -40,6 +40,7 @@
 #include "platform/tasks/BackgroundWork.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/UIRuntime.h"
+#include "run/BattleSystem.h"
 #include "run/CardAgentBrain.h"
 #include "run/cards/CardWorldTypes.h"
 #include "screens/battle/BattleScreenTypes.h"
@@ -221,6 +222,9 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
     platform::FrameDriver::NotifyQuit();
     platform::TaskScheduler::DestroyAll();
     platform::Scene::DestroyAll();
+    // A run left open at the exit lets go of its battlefield with the screens, while the
+    // inventories it listens to are still there.
+    if (Global::BattleSys != nullptr) Global::BattleSys->ClearBattlefield();
     // A request to a slow update server must not hold the exit for its whole time-out.
     platform::BackgroundWork::Shutdown(std::chrono::seconds(2));
     return exitCode;

@@ -27,7 +27,8 @@ void BattleNpcAnimator::Show(const std::string& path, std::function<void()> onPl
         std::weak_ptr<char> alive = _alive;
         platform::Tweens::AnchorPosXTo(*rect, kEndX, kMoveSeconds)
             .OnComplete([alive, done = std::move(onPlayCompleted)] {
-                if (!alive.expired() && done) done();
+                if (!alive.expired() && done)
+                    done();
             });
     } else if (onPlayCompleted) {
         onPlayCompleted();
@@ -37,14 +38,17 @@ void BattleNpcAnimator::Show(const std::string& path, std::function<void()> onPl
 
 void BattleNpcAnimator::Hide(const std::string& path, bool) {
     auto it = _npcs.find(path);
-    if (it == _npcs.end()) return;
-    if (platform::GameObject* npc = it->second.Get()) platform::GameObject::Destroy(npc);
+    if (it == _npcs.end())
+        return;
+    if (platform::GameObject* npc = it->second.Get())
+        platform::GameObject::Destroy(npc);
     _npcs.erase(it);
 }
 
 void BattleNpcAnimator::Clear() {
     for (auto& [path, npc] : _npcs) {
-        if (platform::GameObject* go = npc.Get()) platform::GameObject::Destroy(go);
+        if (platform::GameObject* go = npc.Get())
+            platform::GameObject::Destroy(go);
     }
     _npcs.clear();
 }

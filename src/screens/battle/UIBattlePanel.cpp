@@ -16,8 +16,8 @@
 #include "core/IAnalysisSystem.h"
 #include "core/LanguageExtension.h"
 #include "core/MEventSystem.h"
-#include "core/OpenShopEventArgs.h"
 #include "core/Observable.h"
+#include "core/OpenShopEventArgs.h"
 #include "core/ShowTipsEventArgs.h"
 #include "data/DataMgr.h"
 #include "data/IEasySaveSystem.h"
@@ -54,17 +54,21 @@ int UIBattlePanel::s_pauseDepth = 0;
 namespace {
 
 CardWorldManager* FindCardWorld(platform::GameObject* node) {
-    if (node == nullptr) return nullptr;
-    if (auto* found = node->GetComponent<CardWorldManager>()) return found;
+    if (node == nullptr)
+        return nullptr;
+    if (auto* found = node->GetComponent<CardWorldManager>())
+        return found;
     for (int i = 0; i < node->ChildCount(); ++i) {
-        if (CardWorldManager* found = FindCardWorld(node->GetChild(i))) return found;
+        if (CardWorldManager* found = FindCardWorld(node->GetChild(i)))
+            return found;
     }
     return nullptr;
 }
 
 template <typename T>
 T* AddViewComp(UIBattlePanel* panel, T* view) {
-    if (view != nullptr) view->Panel = panel;
+    if (view != nullptr)
+        view->Panel = panel;
     return view;
 }
 
@@ -72,15 +76,11 @@ T* AddViewComp(UIBattlePanel* panel, T* view) {
 
 UIBattlePanel::UIBattlePanel() = default;
 
-UIBattlePanel::~UIBattlePanel() {
-    // The battle system may be gone before the panel manager lets go of its panels.
-    BattleSystem* system = Global::BattleSys;
-    if (system != nullptr && system->Battlefield() != nullptr && system->Battlefield()->View() == this)
-        system->Battlefield()->SetView(nullptr);
-}
+UIBattlePanel::~UIBattlePanel() = default;
 
 int64_t UIBattlePanel::HoldIfPaused(int64_t timerId) {
-    if (s_pauseDepth > 0 && timerId > 0) Observable::SetPause(timerId, true);
+    if (s_pauseDepth > 0 && timerId > 0)
+        Observable::SetPause(timerId, true);
     return timerId;
 }
 
@@ -119,9 +119,11 @@ UICellItem* UIBattlePanel::Cell(CampType camp, int32_t index) const {
 
 void UIBattlePanel::ForGrids(const std::function<void(UICellItem*)>& action) const {
     for (UIItemGrid<UICellItem>* grid : {_meCampItemGrid, _enemyCampItemGrid}) {
-        if (grid == nullptr) continue;
+        if (grid == nullptr)
+            continue;
         for (int i = 0; i < grid->Count(); ++i) {
-            if (UICellItem* cell = grid->GetItem(i)) action(cell);
+            if (UICellItem* cell = grid->GetItem(i))
+                action(cell);
         }
     }
 }
@@ -133,9 +135,11 @@ void UIBattlePanel::Enable() {
     s_pauseDepth = 0;
     if (_system != nullptr) {
         _system->InitBattlefield();
-        if (_system->Battlefield() != nullptr) _system->Battlefield()->SetView(this);
+        if (_system->Battlefield() != nullptr)
+            _system->Battlefield()->SetView(this);
         _system->onRoundEnd = [this, alive = std::weak_ptr<char>(_alive)](CampType camp) {
-            if (!alive.expired()) OnRoundEndCallback(camp);
+            if (!alive.expired())
+                OnRoundEndCallback(camp);
         };
     }
     // The children, then RegisterEvents.
@@ -158,7 +162,8 @@ void UIBattlePanel::Disable() {
               UIPanelType::SelectEvent, UIPanelType::CheckBless, UIPanelType::PlayerEquip,
               UIPanelType::Bag, UIPanelType::Relics, UIPanelType::BattleEvent,
               UIPanelType::GetGoods}) {
-            if (Global::UI->IsShowing(type)) Global::UI->ClosePanel(type, false);
+            if (Global::UI->IsShowing(type))
+                Global::UI->ClosePanel(type, false);
         }
     }
     if (_system != nullptr) {
@@ -172,7 +177,8 @@ void UIBattlePanel::Disable() {
 }
 
 void UIBattlePanel::RegisterEvents() {
-    EventDispatcher::Register<EventsType::OnMoveBg>(Delegate<bool>::Bind<&UIBattlePanel::OnMoveBg>(this));
+    EventDispatcher::Register<EventsType::OnMoveBg>(
+        Delegate<bool>::Bind<&UIBattlePanel::OnMoveBg>(this));
     EventDispatcher::Register<EventsType::OnRecoverHpMp>(
         Delegate<float, float>::Bind<&UIBattlePanel::OnRecoverHpMp>(this));
     EventDispatcher::Register<EventsType::OnRefreshRoleSkeleton>(
@@ -188,7 +194,8 @@ void UIBattlePanel::RegisterEvents() {
 }
 
 void UIBattlePanel::UnregisterEvents() {
-    EventDispatcher::Unregister<EventsType::OnMoveBg>(Delegate<bool>::Bind<&UIBattlePanel::OnMoveBg>(this));
+    EventDispatcher::Unregister<EventsType::OnMoveBg>(
+        Delegate<bool>::Bind<&UIBattlePanel::OnMoveBg>(this));
     EventDispatcher::Unregister<EventsType::OnRecoverHpMp>(
         Delegate<float, float>::Bind<&UIBattlePanel::OnRecoverHpMp>(this));
     EventDispatcher::Unregister<EventsType::OnRefreshRoleSkeleton>(
@@ -218,7 +225,8 @@ void UIBattlePanel::OnRefresh() {
     PlayRoleMove(true);
 
     Server::ServerSaver& saver = Server::ServerSaver::GetInst();
-    if (saver.Load<bool>(kTutorialStage, false) || !platform::TutorialPlayer::Present(kTutorialStage)) {
+    if (saver.Load<bool>(kTutorialStage, false) ||
+        !platform::TutorialPlayer::Present(kTutorialStage)) {
         OnFirstStart();
         return;
     }
@@ -233,7 +241,8 @@ void UIBattlePanel::OnRefresh() {
     auto fired = std::make_shared<bool>(false);
     stage->OnComplete().AddListener(platform::Delegate<>(
         [this, fired, serial = _runSerial, alive = std::weak_ptr<char>(_alive)] {
-            if (*fired || alive.expired() || serial != _runSerial || _runEnded) return;
+            if (*fired || alive.expired() || serial != _runSerial || _runEnded)
+                return;
             *fired = true;
             OnFirstStart();
         }));
@@ -241,10 +250,12 @@ void UIBattlePanel::OnRefresh() {
 }
 
 void UIBattlePanel::RefreshPlayer(bool isInit) {
-    if (_system == nullptr) return;
+    if (_system == nullptr)
+        return;
     _system->RefreshPlayerInfo(isInit);
     _player = _system->DicCellData[1];
-    if (_meCampItemGrid == nullptr) return;
+    if (_meCampItemGrid == nullptr)
+        return;
     for (size_t i = 0; i < _player.size(); ++i) {
         if (UICellItem* cell = _meCampItemGrid->GetItem(static_cast<int>(i)))
             cell->Setting(_player[i], this);
@@ -254,10 +265,12 @@ void UIBattlePanel::RefreshPlayer(bool isInit) {
 void UIBattlePanel::RefreshEnemy(bool isInit) {
     roomType = RoomType::Fight;
     _fightWoundUp = false;
-    if (_system == nullptr) return;
+    if (_system == nullptr)
+        return;
     _system->RefreshEnemyInfo(isInit);
     _enemy = _system->DicCellData[2];
-    if (_enemyCampItemGrid == nullptr) return;
+    if (_enemyCampItemGrid == nullptr)
+        return;
     for (size_t i = 0; i < _enemy.size(); ++i) {
         if (UICellItem* cell = _enemyCampItemGrid->GetItem(static_cast<int>(i)))
             cell->Setting(_enemy[i], this);
@@ -270,7 +283,8 @@ void UIBattlePanel::RefreshLevelNumber() {
                               Server::DataMgr::Get<int32_t>(Server::PropertyId::RankNum));
     if (_modelIndex != nullptr) {
         const CardAgentBrain* director = CardAgentBrain::GetInst();
-        _modelIndex->SetText("M" + std::to_string(director != nullptr ? director->CurModelIndex : 0));
+        _modelIndex->SetText("M" +
+                             std::to_string(director != nullptr ? director->CurModelIndex : 0));
     }
 }
 
@@ -279,28 +293,33 @@ void UIBattlePanel::PlayRoleMove(bool isMove) {
 }
 
 void UIBattlePanel::OnMoveBg(bool isMove) {
-    if (UICellItem* hero = Cell(CampType::Player, 2)) hero->PlayRoleMove(isMove);
+    if (UICellItem* hero = Cell(CampType::Player, 2))
+        hero->PlayRoleMove(isMove);
 }
 
 void UIBattlePanel::OnFirstStart() {
     StartAttack();
     RefreshPlayerHp(0);
-    if (_playerView != nullptr) _playerView->OnRefresh();
+    if (_playerView != nullptr)
+        _playerView->OnRefresh();
     const uint64_t serial = _runSerial;
     std::weak_ptr<char> alive = _alive;
     HoldIfPaused(Observable::Delay(kStartSeconds, Observable::Callback([this, serial, alive] {
-        if (alive.expired() || serial != _runSerial || _runEnded) return;
-        PlayRoleMove(false);
-    })));
+                                       if (alive.expired() || serial != _runSerial || _runEnded)
+                                           return;
+                                       PlayRoleMove(false);
+                                   })));
     HoldIfPaused(Observable::Delay(1.0f, Observable::Callback([this, serial, alive] {
-        if (alive.expired() || serial != _runSerial || _runEnded) return;
-        DealStartingCard();
-    })));
+                                       if (alive.expired() || serial != _runSerial || _runEnded)
+                                           return;
+                                       DealStartingCard();
+                                   })));
 }
 
 void UIBattlePanel::DealStartingCard() {
     CardWorldManager* cardWorld = mCardWorld.Get();
-    if (cardWorld == nullptr || cardWorld->LoadCache()) return;
+    if (cardWorld == nullptr || cardWorld->LoadCache())
+        return;
     const std::string id =
         Server::ServerSaver::GetInst().Load<std::string>("newbie_card_id", kDefaultNewbieCard);
     cardWorld->NewCard(id, false);
@@ -309,23 +328,28 @@ void UIBattlePanel::DealStartingCard() {
 // --- A fight -----------------------------------------------------------------------------------
 
 void UIBattlePanel::StartAttack() {
-    if (Global::EasySave != nullptr) Global::EasySave->SaveAll(false);
-    if (_startAttackTimer > 0) Observable::RemoveTimer(_startAttackTimer);
-    _startAttackTimer = HoldIfPaused(
-        Observable::Delay(kStartSeconds, Observable::Callback::Bind<&UIBattlePanel::OnStartAttack>(this)));
+    if (Global::EasySave != nullptr)
+        Global::EasySave->SaveAll(false);
+    if (_startAttackTimer > 0)
+        Observable::RemoveTimer(_startAttackTimer);
+    _startAttackTimer = HoldIfPaused(Observable::Delay(
+        kStartSeconds, Observable::Callback::Bind<&UIBattlePanel::OnStartAttack>(this)));
     if (platform::GameObject* sign = _eliteSign.Get())
         sign->SetActive(_system != nullptr && _system->IsEliteRoom);
     StartTiming();
     BattleEventTriggerArgs start("on_round_start");
     MEventSystem::getInstance().fire("on_round_start", &start);
-    if (Global::analysisSys != nullptr) Global::analysisSys->SendEvent("round_start");
+    if (Global::analysisSys != nullptr)
+        Global::analysisSys->SendEvent("round_start");
 }
 
 void UIBattlePanel::OnStartAttack() {
     _startAttackTimer = 0;
-    if (_runEnded) return;
+    if (_runEnded)
+        return;
     PlayRoleMove(false);
-    if (_meCampItemGrid != nullptr) _meCampItemGrid->ForComps([](UICellItem* cell, int) { cell->PlayAttack(); });
+    if (_meCampItemGrid != nullptr)
+        _meCampItemGrid->ForComps([](UICellItem* cell, int) { cell->PlayAttack(); });
     DaleyEnemyAttack().Forget();
 }
 
@@ -334,12 +358,15 @@ platform::Task<> UIBattlePanel::DaleyEnemyAttack() {
     std::weak_ptr<char> alive = _alive;
     const int count = _enemyCampItemGrid != nullptr ? _enemyCampItemGrid->Count() : 0;
     for (int i = 0; i < count; ++i) {
-        if (alive.expired() || serial != _runSerial || _runEnded) co_return;
-        if (UICellItem* cell = _enemyCampItemGrid->GetItem(i)) cell->PlayAttack();
+        if (alive.expired() || serial != _runSerial || _runEnded)
+            co_return;
+        if (UICellItem* cell = _enemyCampItemGrid->GetItem(i))
+            cell->PlayAttack();
         if (i == 0) {
             // The engine's round starts with the first monster, without waiting for the rest.
             auto wait = platform::Delay(kStaggerSeconds);
-            if (_system != nullptr) _system->OnStartRound();
+            if (_system != nullptr)
+                _system->OnStartRound();
             co_await wait;
             continue;
         }
@@ -351,43 +378,51 @@ void UIBattlePanel::StartTiming() {
     StopTiming();
     _battleTimeId = HoldIfPaused(
         Observable::Delay(1.0f, Observable::Callback::Bind<&UIBattlePanel::OnTiming>(this), -1));
-    if (_system == nullptr || _system->Player() == nullptr) return;
+    if (_system == nullptr || _system->Player() == nullptr)
+        return;
     if (UICellItem* hero = Cell(CampType::Player, 2)) {
-        if (platform::StatSet* stats = hero->Stats()) stats->SetPaused(false);
+        if (platform::StatSet* stats = hero->Stats())
+            stats->SetPaused(false);
     }
 }
 
 void UIBattlePanel::StopTiming() {
-    if (_battleTimeId > 0) Observable::RemoveTimer(_battleTimeId);
+    if (_battleTimeId > 0)
+        Observable::RemoveTimer(_battleTimeId);
     _battleTimeId = 0;
 }
 
 void UIBattlePanel::OnTiming() {
     ForGrids([](UICellItem* cell) { cell->RefreshHpMp(); });
     RefreshPlayerHp(0);
-    if (_runEnded) return;
+    if (_runEnded)
+        return;
     BattleEventTriggerArgs tick("on_delay_1s");
     MEventSystem::getInstance().fire("on_delay_1s", &tick);
 }
 
 void UIBattlePanel::StartBattle() {
-    if (_runEnded) return;
+    if (_runEnded)
+        return;
     PlayRoleMove(true);
     RefreshEnemy(false);
     StartAttack();
 }
 
 void UIBattlePanel::OnShowBattleBtn(bool show) {
-    if (show) StartBattle();
+    if (show)
+        StartBattle();
 }
 
 // --- The HP refresh and the card description -----------------------------------------------
 
 void UIBattlePanel::RefreshPlayerHp(int32_t attackHp) {
-    if (_system == nullptr || _system->Player() == nullptr) return;
+    if (_system == nullptr || _system->Player() == nullptr)
+        return;
     _system->OnPlayerHurt(attackHp);
     IUnit* hero = _system->Player();
-    if (hero == nullptr) return;
+    if (hero == nullptr)
+        return;
     const float hp = hero->GetProperty(Battle::PropertyId::HP);
     if (_playerView != nullptr) {
         _playerView->SetHp(hp, static_cast<int32_t>(hero->GetProperty(Battle::PropertyId::HP_MAX)));
@@ -395,10 +430,12 @@ void UIBattlePanel::RefreshPlayerHp(int32_t attackHp) {
                            static_cast<int32_t>(hero->GetProperty(Battle::PropertyId::MP_MAX)));
         _playerView->SetShield(static_cast<int32_t>(hero->GetProperty(Battle::PropertyId::SHIELD)));
     }
-    if (hp > 0.0f) return;
+    if (hp > 0.0f)
+        return;
     AudioHelper::PlayEffectAudio("Death");
     OnGameOver(false).Forget();
-    if (UICellItem* cell = Cell(CampType::Player, 2)) cell->Death();
+    if (UICellItem* cell = Cell(CampType::Player, 2))
+        cell->Death();
 }
 
 bool UIBattlePanel::OnShowTips(MEventArgs* args) {
@@ -414,18 +451,25 @@ bool UIBattlePanel::OnShowTips(MEventArgs* args) {
 void UIBattlePanel::ShowCardDesc(const std::string& cardId, bool show) {
     platform::GameObject* box = _effectItem.Get();
     if (!show) {
-        if (box != nullptr) box->SetActive(false);
+        if (box != nullptr)
+            box->SetActive(false);
         return;
     }
-    const QuarnConfig::Card* card = Global::Cfg != nullptr ? Global::Cfg->GetCfgCard(cardId) : nullptr;
-    if (card == nullptr) return;
-    if (box != nullptr) box->SetActive(true);
-    if (_skillName != nullptr) _skillName->SetText(card->ui_info().name());
-    if (_skillEffect != nullptr) _skillEffect->SetText(LanguageExtension::ToLanguage(card->ui_info().des()));
+    const QuarnConfig::Card* card =
+        Global::Cfg != nullptr ? Global::Cfg->GetCfgCard(cardId) : nullptr;
+    if (card == nullptr)
+        return;
+    if (box != nullptr)
+        box->SetActive(true);
+    if (_skillName != nullptr)
+        _skillName->SetText(card->ui_info().name());
+    if (_skillEffect != nullptr)
+        _skillEffect->SetText(LanguageExtension::ToLanguage(card->ui_info().des()));
 }
 
 void UIBattlePanel::TryPlayerAutoUseSkill() {
-    if (_system != nullptr) _system->TryPlayerAutoUseSkill();
+    if (_system != nullptr)
+        _system->TryPlayerAutoUseSkill();
 }
 
 // --- Typed events ------------------------------------------------------------------------------
@@ -455,34 +499,42 @@ void UIBattlePanel::OnRecoverHpMp(float hp, float mp) {
             }
         }
     }
-    if (_meCampItemGrid != nullptr) _meCampItemGrid->ForComps([](UICellItem* c, int) { c->RefreshHpMp(); });
+    if (_meCampItemGrid != nullptr)
+        _meCampItemGrid->ForComps([](UICellItem* c, int) { c->RefreshHpMp(); });
     RefreshPlayerHp(0);
 }
 
 void UIBattlePanel::OnRefreshRoleSkeleton() {
-    if (UICellItem* hero = Cell(CampType::Player, 2)) hero->RefreshRoleFigure();
-    if (_playerView != nullptr) _playerView->RefreshRoleInfo();
+    if (UICellItem* hero = Cell(CampType::Player, 2))
+        hero->RefreshRoleFigure();
+    if (_playerView != nullptr)
+        _playerView->RefreshRoleInfo();
     RefreshPlayerHp(0);
 }
 
 void UIBattlePanel::OnBattleNpcAnimator(BattleNpc* npc) {
-    if (npc == nullptr) return;
+    if (npc == nullptr)
+        return;
     if (npc->IsShow) {
         OpenShopEventArgs args(npc->CallBack);
         MEventSystem::getInstance().fire("on_open_shop", &args);
         return;
     }
     MEventSystem::getInstance().fire("on_close_shop", nullptr);
-    if (npcAnimator != nullptr) npcAnimator->Hide(npc->Path, true);
+    if (npcAnimator != nullptr)
+        npcAnimator->Hide(npc->Path, true);
     PlayRoleMove(true);
 }
 
 void UIBattlePanel::OnPauseBattleEvent(bool isPause) {
     if (isPause) {
-        if (++s_pauseDepth != 1) return;
+        if (++s_pauseDepth != 1)
+            return;
     } else {
-        if (s_pauseDepth == 0) return;
-        if (--s_pauseDepth != 0) return;
+        if (s_pauseDepth == 0)
+            return;
+        if (--s_pauseDepth != 0)
+            return;
     }
     if (_system != nullptr && _system->Battlefield() != nullptr)
         _system->Battlefield()->SetIsPause(isPause);

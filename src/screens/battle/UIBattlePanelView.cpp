@@ -26,7 +26,8 @@
 
 UICellItem* UIBattlePanel::GetUnitCellItem(IUnit* unit) const {
     const auto* kelvaro = dynamic_cast<const KelvaroUnit*>(unit);
-    if (kelvaro == nullptr) return nullptr;
+    if (kelvaro == nullptr)
+        return nullptr;
     return Cell(kelvaro->Camp() == CampType::Player ? CampType::Player : CampType::Enemy,
                 kelvaro->CellData().Index);
 }
@@ -37,9 +38,11 @@ void UIBattlePanel::SetBuffEffectState(IUnit* unit, const std::string& buffEffec
 
 void UIBattlePanel::SetEffectState(IUnit* unit, const std::string& path, bool state) {
     UICellItem* cell = GetUnitCellItem(unit);
-    if (cell == nullptr) return;
+    if (cell == nullptr)
+        return;
     EffectCreator* effects = cell->GetEffectCreator();
-    if (effects == nullptr) return;
+    if (effects == nullptr)
+        return;
     if (!state || unit->IsDead()) {
         effects->Hide(path);
     } else {
@@ -48,28 +51,34 @@ void UIBattlePanel::SetEffectState(IUnit* unit, const std::string& path, bool st
 }
 
 void UIBattlePanel::OnUsedSkill(ISkillReleaser* releaser, int32_t isPassive) {
-    if (releaser == nullptr) return;
+    if (releaser == nullptr)
+        return;
     IUnit* user = releaser->User();
-    if (user != nullptr && user->Camp() == CampType::Player && isPassive == 0) ShakeScene();
+    if (user != nullptr && user->Camp() == CampType::Player && isPassive == 0)
+        ShakeScene();
     for (IUnit* target : releaser->Targets()) {
         const auto* unit = dynamic_cast<const KelvaroUnit*>(target);
-        if (unit == nullptr) continue;
+        if (unit == nullptr)
+            continue;
         ShowSkillEffect(unit->Camp(), unit->CellData().Index, 10000);
     }
 }
 
 void UIBattlePanel::SetAttackBehavior(IUnit* unit, bool state) {
     const auto* kelvaro = dynamic_cast<const KelvaroUnit*>(unit);
-    if (kelvaro == nullptr) return;
+    if (kelvaro == nullptr)
+        return;
     SetAttackBehavior(kelvaro->Camp(), kelvaro->CellData().Index, state);
 }
 
 void UIBattlePanel::OnTips(const std::string& tips) {
-    if (Global::UI != nullptr) Global::UI->ShowTips(tips, 2.0f);
+    if (Global::UI != nullptr)
+        Global::UI->ShowTips(tips, 2.0f);
 }
 
 void UIBattlePanel::UpdatePlayerSkillLevel(int32_t index, int32_t level) {
-    if (_playerView != nullptr) _playerView->SetSkillLevel(index, level);
+    if (_playerView != nullptr)
+        _playerView->SetSkillLevel(index, level);
 }
 
 void UIBattlePanel::OnShowEquipInfoPanel(int32_t id) {
@@ -78,7 +87,8 @@ void UIBattlePanel::OnShowEquipInfoPanel(int32_t id) {
     data->strId = std::to_string(id);
     data->Type = GetGoodsType::Equip;
     data->closeCallback = [] { EventDispatcher::Broadcast<EventsType::OnShowBattleBtn>(true); };
-    if (Global::UI != nullptr) Global::UI->OpenPanel(UIPanelType::GetGoods, data);
+    if (Global::UI != nullptr)
+        Global::UI->OpenPanel(UIPanelType::GetGoods, data);
 }
 
 void UIBattlePanel::OnShowSkillInfoPanel(int32_t id, int32_t) {
@@ -86,7 +96,8 @@ void UIBattlePanel::OnShowSkillInfoPanel(int32_t id, int32_t) {
     // without one having begun.
     auto done = std::make_shared<bool>(false);
     auto goOn = [done] {
-        if (*done) return;
+        if (*done)
+            return;
         *done = true;
         EventDispatcher::Broadcast<EventsType::OnShowBattleBtn>(true);
     };
@@ -95,10 +106,13 @@ void UIBattlePanel::OnShowSkillInfoPanel(int32_t id, int32_t) {
     data->strId = std::to_string(id);
     data->Type = GetGoodsType::Skill;
     data->closeCallback = [goOn] {
-        if (roomType != RoomType::ReplaceSkill) goOn();
+        if (roomType != RoomType::ReplaceSkill)
+            goOn();
     };
-    if (_system != nullptr && _system->ChangeSkill != nullptr) _system->ChangeSkill->SuccessReplaceSkill(goOn);
-    if (Global::UI != nullptr) Global::UI->OpenPanel(UIPanelType::GetGoods, data);
+    if (_system != nullptr && _system->ChangeSkill != nullptr)
+        _system->ChangeSkill->SuccessReplaceSkill(goOn);
+    if (Global::UI != nullptr)
+        Global::UI->OpenPanel(UIPanelType::GetGoods, data);
 }
 
 void UIBattlePanel::UpdateBuff(const std::string& key, const std::string& iconPath, int32_t num) {
@@ -114,7 +128,8 @@ void UIBattlePanel::HideBuff(const std::string& key) {
 void UIBattlePanel::OnDamage(const DamageInfo& info) {
     const auto* unit = dynamic_cast<const KelvaroUnit*>(info.DmgUnit);
     if (unit == nullptr) {
-        platform::Log::Error("UIBattlePanel: a damage report on a unit that is not ours is ignored");
+        platform::Log::Error(
+            "UIBattlePanel: a damage report on a unit that is not ours is ignored");
         return;
     }
     const CampType camp = Battlefield::GetEnemyCamp(unit->Camp());
@@ -135,50 +150,64 @@ void UIBattlePanel::OnDamage(const DamageInfo& info) {
 }
 
 void UIBattlePanel::OnPlayerAttack(int32_t index, int32_t amount, bool isCrit) {
-    if (isCrit) ShakeScene();
-    if (_system != nullptr) _system->RefreshEnemyHurt(amount);
-    if (UICellItem* cell = Cell(CampType::Enemy, index)) cell->OnHurt(amount, isCrit);
+    if (isCrit)
+        ShakeScene();
+    if (_system != nullptr)
+        _system->RefreshEnemyHurt(amount);
+    if (UICellItem* cell = Cell(CampType::Enemy, index))
+        cell->OnHurt(amount, isCrit);
     // The engine's damage takes the monster's HP too; a lethal amount kills through the cell's
     // health report.
-    if (_system != nullptr && amount > 0) _system->OnEnemyHurt(index, amount);
+    if (_system != nullptr && amount > 0)
+        _system->OnEnemyHurt(index, amount);
 }
 
 void UIBattlePanel::OnEnemyAttack(int32_t index, int32_t amount) {
-    if (UICellItem* cell = Cell(CampType::Player, index)) cell->OnHurt(amount, false);
-    if (index == 2) RefreshPlayerHp(amount);
+    if (UICellItem* cell = Cell(CampType::Player, index))
+        cell->OnHurt(amount, false);
+    if (index == 2)
+        RefreshPlayerHp(amount);
 }
 
 void UIBattlePanel::ShowNumber(UICellItem* cell, const DamageInfo& info) {
-    if (cell == nullptr) return;
+    if (cell == nullptr)
+        return;
     platform::GameObject* go = cell->gameObject.Get();
-    if (hudView != nullptr && go != nullptr) hudView->Show(info, &go->GetTransform()).Forget();
+    if (hudView != nullptr && go != nullptr)
+        hudView->Show(info, &go->GetTransform()).Forget();
     cell->ShowHurtEffect();
 }
 
 void UIBattlePanel::ShowSkillEffect(CampType camp, int32_t index, int32_t skillId) {
-    if (UICellItem* cell = Cell(camp == CampType::Player ? CampType::Player : CampType::Enemy, index))
+    if (UICellItem* cell =
+            Cell(camp == CampType::Player ? CampType::Player : CampType::Enemy, index))
         cell->ShowSkillEffect(skillId);
 }
 
 void UIBattlePanel::SetAttackBehavior(CampType camp, int32_t index, bool isStopAttack) {
-    if (UICellItem* cell = Cell(camp == CampType::Player ? CampType::Player : CampType::Enemy, index))
+    if (UICellItem* cell =
+            Cell(camp == CampType::Player ? CampType::Player : CampType::Enemy, index))
         cell->SetAttackBehavior(isStopAttack);
 }
 
 void UIBattlePanel::OnCellHealthChange(UICellItem* item, float value) {
-    if (item != nullptr && value <= 0.0f) item->OnHurt();
+    if (item != nullptr && value <= 0.0f)
+        item->OnHurt();
 }
 
 void UIBattlePanel::OnCellHealthGetModify(UICellItem* item, float value) {
-    if (item == nullptr) return;
+    if (item == nullptr)
+        return;
     DamageInfo info;
     info.Damage = static_cast<int32_t>(std::abs(value));
     info.isHeal = value > 0.0f;
     ShowNumber(item, info);
-    if (_playerView != nullptr) _playerView->RefreshRoleInfo();
+    if (_playerView != nullptr)
+        _playerView->RefreshRoleInfo();
 }
 
 void UIBattlePanel::ShakeScene() {
-    if (platform::Transform* pos = posTransform.Get()) UIRoot::ShakeTransform(pos, 0.3f);
+    if (platform::Transform* pos = posTransform.Get())
+        UIRoot::ShakeTransform(pos, 0.3f);
     EventDispatcher::Broadcast<EventsType::OnSceneShake>();
 }

@@ -35,7 +35,8 @@ void UICellItem::InitProperties() {
     _hpBottom = AddImageComp("HpBottom");
     _mpBottom = AddImageComp("MpBottom");
     if (platform::GameObject* go = gameObject.Get()) {
-        _statsCog = platform::WeakRef<platform::StatsComponent>(go->GetComponent<platform::StatsComponent>());
+        _statsCog = platform::WeakRef<platform::StatsComponent>(
+            go->GetComponent<platform::StatsComponent>());
         _effectCreator = platform::WeakRef<EffectCreator>(UIHelper::CheckComp<EffectCreator>(go));
     }
 }
@@ -57,23 +58,26 @@ void UICellItem::Setting(std::shared_ptr<CellData> cellData, UIBattlePanel* batt
     _cellData = std::move(cellData);
     _isShowCell = false;
     _battlePanel = battlePanel;
-    if (_cellData == nullptr) return;
+    if (_cellData == nullptr)
+        return;
     platform::StatSet* stats = Stats();
     if (_cellData->RoleInfo) {
         if (_uiRoleItem != nullptr)
-            _uiRoleItem->Setting(*_cellData->RoleInfo, [this] { OnEndMove(); }, _cellData->Index);
+            _uiRoleItem->Setting(
+                *_cellData->RoleInfo, [this] { OnEndMove(); }, _cellData->Index);
         _isRole = true;
         _isShowCell = true;
         RefreshHpMp();
         _cellData->InitStats(stats);
     } else if (_cellData->EnemyInfo) {
         if (_monsterItem != nullptr)
-            _monsterItem->Setting(*_cellData->EnemyInfo, [this] { OnEndMove(); }, _cellData->Index,
-                                  _cellData);
+            _monsterItem->Setting(
+                *_cellData->EnemyInfo, [this] { OnEndMove(); }, _cellData->Index, _cellData);
         _isRole = false;
         _isShowCell = true;
         _cellData->InitStats(stats);
-        if (stats != nullptr) stats->SetPaused(false);
+        if (stats != nullptr)
+            stats->SetPaused(false);
     } else {
         return;
     }
@@ -85,12 +89,14 @@ void UICellItem::Setting(std::shared_ptr<CellData> cellData, UIBattlePanel* batt
 
 void UICellItem::OnEndMove() {
     RefreshHpMp();
-    if (_hpBottom != nullptr) _hpBottom->SetActive(true);
+    if (_hpBottom != nullptr)
+        _hpBottom->SetActive(true);
     const float mpMax = _cellData != nullptr && _cellData->unit != nullptr && _isShowCell &&
                                 Stats() != nullptr && _cellData->Stats() != nullptr
                             ? _cellData->unit->GetProperty(Battle::PropertyId::MP_MAX)
                             : 0.0f;
-    if (_mpBottom != nullptr) _mpBottom->SetActive(mpMax > 0.0f);
+    if (_mpBottom != nullptr)
+        _mpBottom->SetActive(mpMax > 0.0f);
 }
 
 void UICellItem::RefreshHpMp() {
@@ -115,33 +121,40 @@ void UICellItem::RefreshMp() {
 }
 
 void UICellItem::OnHealthChange(float value) {
-    if (_battlePanel != nullptr) _battlePanel->OnCellHealthChange(this, value);
+    if (_battlePanel != nullptr)
+        _battlePanel->OnCellHealthChange(this, value);
     RefreshHp();
 }
 
 void UICellItem::OnHealthGetModify(float value) {
-    if (_battlePanel != nullptr) _battlePanel->OnCellHealthGetModify(this, value);
+    if (_battlePanel != nullptr)
+        _battlePanel->OnCellHealthGetModify(this, value);
 }
 
 void UICellItem::OnHurt(int32_t, bool) {
-    if (!_isShowCell || _cellData == nullptr) return;
+    if (!_isShowCell || _cellData == nullptr)
+        return;
     RefreshHp();
     IUnit* unit = _cellData->unit;
     if (unit != nullptr && unit->IsDead()) {
         const CampType camp = _cellData->Camp;
         const int32_t index = _cellData->Index;
         Death();
-        if (Global::BattleSys != nullptr) Global::BattleSys->RemoveItemData(camp, index);
+        if (Global::BattleSys != nullptr)
+            Global::BattleSys->RemoveItemData(camp, index);
         return;
     }
-    if (!_isRole && _monsterItem != nullptr) _monsterItem->PlayHit();
+    if (!_isRole && _monsterItem != nullptr)
+        _monsterItem->PlayHit();
 }
 
 void UICellItem::Death() {
     _isShowCell = false;
-    if (_cellData == nullptr) return;
+    if (_cellData == nullptr)
+        return;
     if (_isRole) {
-        if (_uiRoleItem != nullptr) _uiRoleItem->PlayDeath();
+        if (_uiRoleItem != nullptr)
+            _uiRoleItem->PlayDeath();
         if (_hpComp != nullptr) {
             const float hpMax = _cellData->unit != nullptr
                                     ? _cellData->unit->GetProperty(Battle::PropertyId::HP_MAX)
@@ -149,8 +162,10 @@ void UICellItem::Death() {
             _hpComp->SetFillAmount(0.0f, hpMax);
         }
     } else {
-        if (_monsterItem != nullptr) _monsterItem->PlayDeath();
-        const std::string monsterId = _cellData->EnemyInfo ? _cellData->EnemyInfo->Id : std::string();
+        if (_monsterItem != nullptr)
+            _monsterItem->PlayDeath();
+        const std::string monsterId =
+            _cellData->EnemyInfo ? _cellData->EnemyInfo->Id : std::string();
         Clear();
         std::string race;
         if (Global::Cfg != nullptr && !monsterId.empty()) {
@@ -177,45 +192,59 @@ void UICellItem::Clear() {
         _monsterItem->Clear();
         _monsterItem->SetActive(false);
     }
-    if (_hpBottom != nullptr) _hpBottom->SetActive(false);
-    if (_mpBottom != nullptr) _mpBottom->SetActive(false);
-    if (EffectCreator* effects = _effectCreator.Get()) effects->Clear();
+    if (_hpBottom != nullptr)
+        _hpBottom->SetActive(false);
+    if (_mpBottom != nullptr)
+        _mpBottom->SetActive(false);
+    if (EffectCreator* effects = _effectCreator.Get())
+        effects->Clear();
 }
 
 void UICellItem::StopBattle() {
-    if (_uiRoleItem != nullptr) _uiRoleItem->StopBattle();
-    if (_monsterItem != nullptr) _monsterItem->StopBattle();
-    if (EffectCreator* effects = _effectCreator.Get()) effects->Clear();
+    if (_uiRoleItem != nullptr)
+        _uiRoleItem->StopBattle();
+    if (_monsterItem != nullptr)
+        _monsterItem->StopBattle();
+    if (EffectCreator* effects = _effectCreator.Get())
+        effects->Clear();
 }
 
 void UICellItem::PlayAttack() {
-    if (_monsterItem != nullptr && _monsterItem->ActiveSelf()) _monsterItem->PlayAttack();
-    if (_uiRoleItem != nullptr && _uiRoleItem->ActiveSelf()) _uiRoleItem->PlayAttack();
+    if (_monsterItem != nullptr && _monsterItem->ActiveSelf())
+        _monsterItem->PlayAttack();
+    if (_uiRoleItem != nullptr && _uiRoleItem->ActiveSelf())
+        _uiRoleItem->PlayAttack();
 }
 
 void UICellItem::SetAttackBehavior(bool isStopAttack) {
     if (_isRole) {
-        if (_uiRoleItem != nullptr) _uiRoleItem->SetAttackBehavior(isStopAttack);
+        if (_uiRoleItem != nullptr)
+            _uiRoleItem->SetAttackBehavior(isStopAttack);
     } else if (_monsterItem != nullptr) {
         _monsterItem->SetAttackBehavior(isStopAttack);
     }
 }
 
 void UICellItem::OnPause(bool isPause) {
-    if (_monsterItem != nullptr && _monsterItem->ActiveSelf()) _monsterItem->OnPause(isPause);
-    if (_uiRoleItem != nullptr && _uiRoleItem->ActiveSelf()) _uiRoleItem->OnPause(isPause);
+    if (_monsterItem != nullptr && _monsterItem->ActiveSelf())
+        _monsterItem->OnPause(isPause);
+    if (_uiRoleItem != nullptr && _uiRoleItem->ActiveSelf())
+        _uiRoleItem->OnPause(isPause);
 }
 
 void UICellItem::ShowTimedEffect(const std::string& path, float seconds) {
     platform::GameObject* go = gameObject.Get();
-    if (go == nullptr) return;
+    if (go == nullptr)
+        return;
     platform::GameObject* effect = GameObjectPool::Get(path, &go->GetTransform());
-    if (effect == nullptr) return;
+    if (effect == nullptr)
+        return;
     effect->SetActive(true);
     platform::WeakRef<platform::GameObject> held(effect);
     Observable::Delay(seconds, Observable::Callback([path, held] {
-        if (platform::GameObject* node = held.Get()) GameObjectPool::Put(path, node);
-    }));
+                          if (platform::GameObject* node = held.Get())
+                              GameObjectPool::Put(path, node);
+                      }));
 }
 
 void UICellItem::ShowSkillEffect(int32_t skillId) {
@@ -227,9 +256,11 @@ void UICellItem::ShowHurtEffect() {
 }
 
 void UICellItem::PlayRoleMove(bool isMove) {
-    if (_uiRoleItem != nullptr) _uiRoleItem->PlayMove(isMove);
+    if (_uiRoleItem != nullptr)
+        _uiRoleItem->PlayMove(isMove);
 }
 
 void UICellItem::RefreshRoleFigure() {
-    if (_uiRoleItem != nullptr) _uiRoleItem->RefreshRoleFigure();
+    if (_uiRoleItem != nullptr)
+        _uiRoleItem->RefreshRoleFigure();
 }

@@ -17,12 +17,18 @@
 
 const char* UIMonsterItem::RaceName(EnemyRaceType race) {
     switch (race) {
-        case EnemyRaceType::Red: return "Red";
-        case EnemyRaceType::Green: return "Green";
-        case EnemyRaceType::Blue: return "Blue";
-        case EnemyRaceType::Purple: return "Purple";
-        case EnemyRaceType::Yellow: return "Yellow";
-        default: return "";
+        case EnemyRaceType::Red:
+            return "Red";
+        case EnemyRaceType::Green:
+            return "Green";
+        case EnemyRaceType::Blue:
+            return "Blue";
+        case EnemyRaceType::Purple:
+            return "Purple";
+        case EnemyRaceType::Yellow:
+            return "Yellow";
+        default:
+            return "";
     }
 }
 
@@ -30,30 +36,34 @@ void UIMonsterItem::InitProperties() {
     _skeletonComp = AddSkeletonComp("Spine");
 }
 
-void UIMonsterItem::Setting(const EnemyInfo& enemyInfo, std::function<void()> action,
-                            int32_t index, std::shared_ptr<CellData> cellData) {
+void UIMonsterItem::Setting(const EnemyInfo& enemyInfo, std::function<void()> action, int32_t index,
+                            std::shared_ptr<CellData> cellData) {
     _index = index;
     _isStopAttack = false;
     _cellData = cellData;
-    if (_skeletonComp != nullptr) _skeletonComp->SetPosition(500.0f, -50.0f);
+    if (_skeletonComp != nullptr)
+        _skeletonComp->SetPosition(500.0f, -50.0f);
     SetActive(true);
     _enemyInfo = enemyInfo;
     if (_skeletonComp != nullptr) {
         // A skeleton an earlier monster left loaded would keep its race and skin.
         _skeletonComp->Disable();
         _skeletonComp->Enable();
-        _skeletonComp->SetSkeletonPlayer(kSkeletonPrefix + std::string(RaceName(enemyInfo.RaceType)),
-                                         "moren", enemyInfo.Id, true);
+        _skeletonComp->SetSkeletonPlayer(
+            kSkeletonPrefix + std::string(RaceName(enemyInfo.RaceType)), "moren", enemyInfo.Id,
+            true);
     }
     _action = std::move(action);
     platform::GameObject* go = gameObject.Get();
-    platform::GameObject* spine = _skeletonComp != nullptr ? _skeletonComp->gameObject.Get() : nullptr;
+    platform::GameObject* spine =
+        _skeletonComp != nullptr ? _skeletonComp->gameObject.Get() : nullptr;
     if (go != nullptr && spine != nullptr) {
         std::weak_ptr<char> alive = _alive;
         platform::Tweens::MoveXTo(spine->GetTransform(), go->GetTransform().Position().x,
                                   kEntranceSeconds)
             .OnComplete([this, alive] {
-                if (!alive.expired()) EndMove();
+                if (!alive.expired())
+                    EndMove();
             });
     } else {
         EndMove();
@@ -62,11 +72,13 @@ void UIMonsterItem::Setting(const EnemyInfo& enemyInfo, std::function<void()> ac
 }
 
 void UIMonsterItem::SetEliteScale(RoleType roleType) {
-    if (_skeletonComp != nullptr) _skeletonComp->SetScale(roleType == RoleType::Elite ? 1.5f : 1.0f);
+    if (_skeletonComp != nullptr)
+        _skeletonComp->SetScale(roleType == RoleType::Elite ? 1.5f : 1.0f);
 }
 
 void UIMonsterItem::EndMove() {
-    if (_action) _action();
+    if (_action)
+        _action();
 }
 
 float UIMonsterItem::AttackSpeedReal() const {
@@ -75,7 +87,8 @@ float UIMonsterItem::AttackSpeedReal() const {
 }
 
 void UIMonsterItem::PlayAttack() {
-    if (_attackId > 0) return;
+    if (_attackId > 0)
+        return;
     const float speed = std::max(0.01f, AttackSpeedReal());
     _attackId = UIBattlePanel::HoldIfPaused(Observable::DelayAfterNextFrame(
         1.0f / speed, Observable::Callback::Bind<&UIMonsterItem::OnAttack>(this)));
@@ -85,17 +98,20 @@ void UIMonsterItem::PlayAttack() {
 
 void UIMonsterItem::OnAttack() {
     _attackId = 0;
-    if (_isStopAttack) return;
+    if (_isStopAttack)
+        return;
     PlayAnim("attack", false);
     const float speed = std::max(0.01f, AttackSpeedReal());
     _attackId = UIBattlePanel::HoldIfPaused(Observable::DelayAfterNextFrame(
         1.0f / speed, Observable::Callback::Bind<&UIMonsterItem::OnAttack>(this)));
-    if (Global::BattleSys != nullptr) Global::BattleSys->Attack(CampType::Enemy, _index);
+    if (Global::BattleSys != nullptr)
+        Global::BattleSys->Attack(CampType::Enemy, _index);
 }
 
 void UIMonsterItem::OnCheckAttackSpeed() {
     const float speed = AttackSpeedReal();
-    if (_preAttackSpeed <= 0.1f && speed - _preAttackSpeed > std::numeric_limits<float>::denorm_min()) {
+    if (_preAttackSpeed <= 0.1f &&
+        speed - _preAttackSpeed > std::numeric_limits<float>::denorm_min()) {
         ClearTime();
         PlayAttack();
     }
@@ -103,8 +119,10 @@ void UIMonsterItem::OnCheckAttackSpeed() {
 }
 
 void UIMonsterItem::ClearTime() {
-    if (_attackId > 0) Observable::RemoveTimer(_attackId);
-    if (_attackSpeedChecker > 0) Observable::RemoveTimer(_attackSpeedChecker);
+    if (_attackId > 0)
+        Observable::RemoveTimer(_attackId);
+    if (_attackSpeedChecker > 0)
+        Observable::RemoveTimer(_attackSpeedChecker);
     _attackId = 0;
     _attackSpeedChecker = 0;
 }
@@ -119,7 +137,8 @@ void UIMonsterItem::SetAttackBehavior(bool isStopAttack) {
 }
 
 void UIMonsterItem::PlayHit() {
-    if (_skeletonComp != nullptr) _skeletonComp->PlayFillPhaseTween(0.0f, 1.0f, 0.2f).Forget();
+    if (_skeletonComp != nullptr)
+        _skeletonComp->PlayFillPhaseTween(0.0f, 1.0f, 0.2f).Forget();
 }
 
 void UIMonsterItem::PlayCrit() {
@@ -141,11 +160,13 @@ void UIMonsterItem::Clear() {
 
 void UIMonsterItem::OnPause(bool isPause) {
     Observable::SetPauseAll(isPause);
-    if (_skeletonComp != nullptr) _skeletonComp->SetIsFreeze(isPause);
+    if (_skeletonComp != nullptr)
+        _skeletonComp->SetIsFreeze(isPause);
 }
 
 bool UIMonsterItem::PlayAnim(const std::string& animName, bool isLoop) {
-    if (!IsSkeletonDataLoaded()) return false;
+    if (!IsSkeletonDataLoaded())
+        return false;
     _skeletonComp->PlayAnim(animName, isLoop);
     return true;
 }

@@ -38,30 +38,36 @@ void UIRoleItem::Setting(const RoleInfo& roles, std::function<void()> action, in
     _action = std::move(action);
     _isBoss = roles.RoleType == RoleType::Boss;
     _role = Server::DataMgr::Get<Server::Role>(_isBoss ? 3 : 1);
-    if (_isBoss && _roleDressUp != nullptr) _roleDressUp->SetPosition(500.0f, 0.0f);
+    if (_isBoss && _roleDressUp != nullptr)
+        _roleDressUp->SetPosition(500.0f, 0.0f);
     SetActive(true);
     SetSkin();
 }
 
 void UIRoleItem::SetSkin() {
-    if (_role != nullptr && _roleDressUp != nullptr) _roleDressUp->Stature(_role->SkinId, _role->Hair);
+    if (_role != nullptr && _roleDressUp != nullptr)
+        _roleDressUp->Stature(_role->SkinId, _role->Hair);
     RefreshRoleFigure();
-    if (_roleDressUp != nullptr) _roleDressUp->SetRotate(!_isBoss);
+    if (_roleDressUp != nullptr)
+        _roleDressUp->SetRotate(!_isBoss);
     platform::GameObject* go = gameObject.Get();
     platform::Transform* doll = _roleDressUp != nullptr ? _roleDressUp->GetTransform() : nullptr;
     if (_isBoss && go != nullptr && doll != nullptr) {
         std::weak_ptr<char> alive = _alive;
         platform::Tweens::MoveXTo(*doll, go->GetTransform().Position().x, kBossEntranceSeconds)
             .OnComplete([this, alive] {
-                if (!alive.expired() && _action) _action();
+                if (!alive.expired() && _action)
+                    _action();
             });
         return;
     }
-    if (_action) _action();
+    if (_action)
+        _action();
 }
 
 void UIRoleItem::RefreshRoleFigure() {
-    if (_role == nullptr || _roleDressUp == nullptr) return;
+    if (_role == nullptr || _roleDressUp == nullptr)
+        return;
     _roleDressUp->ChangeWeapons(_role->Weapons);
     _roleDressUp->ChangeBack(_role->Back);
     _roleDressUp->ChangeHead(_role->Head, _role->Hair);
@@ -80,7 +86,8 @@ void UIRoleItem::PlayMove(bool isMove) {
 }
 
 void UIRoleItem::PlayAttack() {
-    if (IsPlayAnim(RolePlayAnimationName::Idle)) Attack();
+    if (IsPlayAnim(RolePlayAnimationName::Idle))
+        Attack();
 }
 
 void UIRoleItem::Attack() {
@@ -89,13 +96,14 @@ void UIRoleItem::Attack() {
     const float speed = std::max(0.01f, HeroAttackSpeed());
     _attackId = UIBattlePanel::HoldIfPaused(Observable::DelayAfterNextFrame(
         1.0f / speed, Observable::Callback::Bind<&UIRoleItem::OnAttack>(this)));
-    _attackSpeedChecker = UIBattlePanel::HoldIfPaused(
-        Observable::DelayLoop(1.0f, Observable::Callback::Bind<&UIRoleItem::OnCheckAttackSpeed>(this)));
+    _attackSpeedChecker = UIBattlePanel::HoldIfPaused(Observable::DelayLoop(
+        1.0f, Observable::Callback::Bind<&UIRoleItem::OnCheckAttackSpeed>(this)));
 }
 
 void UIRoleItem::OnAttack() {
     _attackId = 0;
-    if (_isStopAttack) return;
+    if (_isStopAttack)
+        return;
     const float speed = std::max(0.01f, HeroAttackSpeed());
     _attackId = UIBattlePanel::HoldIfPaused(Observable::DelayAfterNextFrame(
         1.0f / speed, Observable::Callback::Bind<&UIRoleItem::OnAttack>(this)));
@@ -104,26 +112,32 @@ void UIRoleItem::OnAttack() {
 
 platform::Task<> UIRoleItem::AttackHit(float speed) {
     IsPlayAnim(_playAttackName);
-    if (_role != nullptr) SetAnimatorSpeed(_role->AttackSpeed);
-    if (_attackAnimDelayCTS != nullptr) _attackAnimDelayCTS->Cancel();
+    if (_role != nullptr)
+        SetAnimatorSpeed(_role->AttackSpeed);
+    if (_attackAnimDelayCTS != nullptr)
+        _attackAnimDelayCTS->Cancel();
     _attackAnimDelayCTS = std::make_unique<platform::CancellationSource>();
     platform::CancellationSource* mine = _attackAnimDelayCTS.get();
     const platform::CancellationToken token = mine->Token();
     std::weak_ptr<char> alive = _alive;
     const bool landed = co_await platform::Delay(kHitShare / speed, token);
-    if (!landed || alive.expired()) co_return;
-    if (_attackAnimDelayCTS.get() == mine) _attackAnimDelayCTS.reset();
+    if (!landed || alive.expired())
+        co_return;
+    if (_attackAnimDelayCTS.get() == mine)
+        _attackAnimDelayCTS.reset();
     CampType camp = CampType::Enemy;
     if (_roles.RoleType == RoleType::Player) {
         AudioHelper::PlayEffectAudio("Attack");
         camp = CampType::Player;
     }
-    if (Global::BattleSys != nullptr) Global::BattleSys->Attack(camp, _index);
+    if (Global::BattleSys != nullptr)
+        Global::BattleSys->Attack(camp, _index);
 }
 
 void UIRoleItem::OnCheckAttackSpeed() {
     const float speed = HeroAttackSpeed();
-    if (_preAttackSpeed <= 0.1f && speed - _preAttackSpeed > std::numeric_limits<float>::denorm_min()) {
+    if (_preAttackSpeed <= 0.1f &&
+        speed - _preAttackSpeed > std::numeric_limits<float>::denorm_min()) {
         ClearTime();
         Attack();
     }
@@ -131,8 +145,10 @@ void UIRoleItem::OnCheckAttackSpeed() {
 }
 
 void UIRoleItem::ClearTime() {
-    if (_attackId > 0) Observable::RemoveTimer(_attackId);
-    if (_attackSpeedChecker > 0) Observable::RemoveTimer(_attackSpeedChecker);
+    if (_attackId > 0)
+        Observable::RemoveTimer(_attackId);
+    if (_attackSpeedChecker > 0)
+        Observable::RemoveTimer(_attackSpeedChecker);
     _attackId = 0;
     _attackSpeedChecker = 0;
     if (_attackAnimDelayCTS != nullptr) {
@@ -153,7 +169,8 @@ void UIRoleItem::SetAttackBehavior(bool isStopAttack) {
 
 void UIRoleItem::PlayDeath() {
     ClearTime();
-    if (_roleDressUp != nullptr) _roleDressUp->PlayAnim(RolePlayAnimationName::Death);
+    if (_roleDressUp != nullptr)
+        _roleDressUp->PlayAnim(RolePlayAnimationName::Death);
 }
 
 void UIRoleItem::StopBattle() {
@@ -168,18 +185,23 @@ void UIRoleItem::Clear() {
 void UIRoleItem::OnPause(bool isPause) {
     Observable::SetPauseAll(isPause);
     if (_roleDressUp != nullptr) {
-        if (platform::Animator* animator = _roleDressUp->GetAnimator()) animator->SetEnabled(!isPause);
+        if (platform::Animator* animator = _roleDressUp->GetAnimator())
+            animator->SetEnabled(!isPause);
     }
 }
 
 bool UIRoleItem::IsPlayAnim(RolePlayAnimationName name) {
-    if (!_isHaveRole) return false;
-    if (_roleDressUp != nullptr) _roleDressUp->PlayAnim(name);
+    if (!_isHaveRole)
+        return false;
+    if (_roleDressUp != nullptr)
+        _roleDressUp->PlayAnim(name);
     return true;
 }
 
 bool UIRoleItem::SetAnimatorSpeed(float speed) {
-    if (!_isHaveRole) return false;
-    if (_roleDressUp != nullptr) _roleDressUp->SetSpeed(speed);
+    if (!_isHaveRole)
+        return false;
+    if (_roleDressUp != nullptr)
+        _roleDressUp->SetSpeed(speed);
     return true;
 }

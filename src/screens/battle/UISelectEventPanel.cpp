@@ -8,7 +8,8 @@ void UISelectEventPanel::OnRefresh() {
     platform::Log::Info("UISelectEventPanel: room " + arg + " passed by");
     std::weak_ptr<const char> alive = AliveToken();
     Observable::NextFrame(Observable::Callback([this, alive] {
-        if (alive.expired() || !IsShowing()) return;
+        if (alive.expired() || !IsShowing())
+            return;
         Close();
         EventDispatcher::Broadcast<EventsType::OnShowBattleBtn>(true);
     }));

@@ -43,15 +43,19 @@ void UISettlementPanel::OnRefresh() {
     // Every opening: a panel kept from an earlier run would otherwise bank stale stats.
     if (system != nullptr && system->Player() != nullptr && system->DicCellData.count(1) != 0) {
         for (const auto& cell : system->DicCellData[1]) {
-            if (cell != nullptr && cell->unit == system->Player()) cell->CopyStatsToRole();
+            if (cell != nullptr && cell->unit == system->Player())
+                cell->CopyStatsToRole();
         }
     }
-    if (platform::GameObject* dialogue = FindGameObject("Dialogue")) dialogue->SetActive(true);
-    if (platform::GameObject* button = FindGameObject("Button")) button->SetActive(true);
+    if (platform::GameObject* dialogue = FindGameObject("Dialogue"))
+        dialogue->SetActive(true);
+    if (platform::GameObject* button = FindGameObject("Button"))
+        button->SetActive(true);
     const bool cleared = arg != nullptr && arg->IsClearance;
     _pulse = system != nullptr ? system->GetPulse(cleared) : 0;
     if (_content != nullptr)
-        _content->SetText(StringHelper::Replace(kTexts[cleared ? 0 : 1], "{0}", std::to_string(_pulse)));
+        _content->SetText(
+            StringHelper::Replace(kTexts[cleared ? 0 : 1], "{0}", std::to_string(_pulse)));
 }
 
 void UISettlementPanel::OnClickButton() {
@@ -75,10 +79,14 @@ void UISettlementPanel::OnClickButton() {
     PlayerInterface::ClearProperty(Server::PropertyId::Gold);
     Close();
     if (Global::UI != nullptr) {
-        if (Global::UI->IsShowing(UIPanelType::Relics)) Global::UI->ClosePanel(UIPanelType::Relics, false);
+        if (Global::UI->IsShowing(UIPanelType::Relics))
+            Global::UI->ClosePanel(UIPanelType::Relics, false);
         Global::UI->OpenPanel(UIPanelType::Main);
     }
-    if (Global::EasySave != nullptr) Global::EasySave->OnClearBattle();
-    if (platform::Inventory* inventory = platform::InventoryRegistry::First()) inventory->Clear();
-    if (Global::EasySave != nullptr) Global::EasySave->SaveAll(true);
+    if (Global::EasySave != nullptr)
+        Global::EasySave->OnClearBattle();
+    if (platform::Inventory* inventory = platform::InventoryRegistry::First())
+        inventory->Clear();
+    if (Global::EasySave != nullptr)
+        Global::EasySave->SaveAll(true);
 }

@@ -31,9 +31,9 @@
 #include "data/ServerSaver.h"
 #include "platform/base/Random.h"
 #include "platform/inventory/InventoryRegistry.h"
+#include "platform/inventory/ItemDatabase.h"
 #include "platform/packages/AssetPackages.h"
 #include "platform/packages/HostPlayModeParameters.h"
-#include "platform/inventory/ItemDatabase.h"
 #include "platform/saves/SaveCache.h"
 #include "run/BattleSystem.h"
 #include "run/CellData.h"
@@ -58,7 +58,8 @@ public:
     }
     int Count(const std::string& key) const {
         int n = 0;
-        for (const auto& e : sent) n += e.first == key ? 1 : 0;
+        for (const auto& e : sent)
+            n += e.first == key ? 1 : 0;
         return n;
     }
     std::vector<std::pair<std::string, AnalyticsProperties>> sent;
@@ -122,7 +123,8 @@ protected:
             platform::ItemDatabase::Load("TextAsset/Inventory/ItemDatabase"));
         hero = RoleInterface::InitCreateRole(1);
         hero->Level = 1;
-        if (auto skill = RoleInterface::GetSkill(10000, 1)) hero->ListSkill.push_back(*skill);
+        if (auto skill = RoleInterface::GetSkill(10000, 1))
+            hero->ListSkill.push_back(*skill);
         RoleInterface::NewRole(hero);
         hero = Server::DataMgr::Get<Server::Role>(1);
         Server::DataMgr::SetValue<Server::Role>(3, RoleInterface::InitManualCreateRole(1));
@@ -137,8 +139,10 @@ protected:
         for (auto& [key, callback] : _listeners)
             MEventSystem::getInstance().unregister(key, callback, MEventSystem::PRIORITY_MAX);
         _listeners.clear();
-        if (_ui != nullptr) _ui->ClosePanel(UIPanelType::Battle, true);
-        if (battle != nullptr) battle->ClearBattlefield();
+        if (_ui != nullptr)
+            _ui->ClosePanel(UIPanelType::Battle, true);
+        if (battle != nullptr)
+            battle->ClearBattlefield();
         Global::BattleSys = nullptr;
         battle.reset();
         Global::UI = nullptr;
@@ -174,33 +178,41 @@ protected:
         _ui->OpenPanel(UIPanelType::Battle);
         return Panel();
     }
-    UIBattlePanel* Panel() const { return dynamic_cast<UIBattlePanel*>(_ui->GetPanel(UIPanelType::Battle)); }
+    UIBattlePanel* Panel() const {
+        return dynamic_cast<UIBattlePanel*>(_ui->GetPanel(UIPanelType::Battle));
+    }
     bool Showing(UIPanelType type) const { return _ui->IsShowing(type); }
 
     CellData& CellOf(CampType camp, int index) {
-        return *battle->DicCellData.at(camp == CampType::Player ? 1 : 2).at(static_cast<size_t>(index));
+        return *battle->DicCellData.at(camp == CampType::Player ? 1 : 2)
+                    .at(static_cast<size_t>(index));
     }
     // The hero's attack speed (and so the boss's), written to the hero cell's stats.
-    void SetHeroSpeed(float speed) { CellOf(CampType::Player, 2).SetStatCurrentValue("AttackSpeedReal", speed, true); }
+    void SetHeroSpeed(float speed) {
+        CellOf(CampType::Player, 2).SetStatCurrentValue("AttackSpeedReal", speed, true);
+    }
 
     // Whole frames until the condition holds or the game seconds are out; true when it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f);
         for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             StepFrames(1);
         }
         return done();
     }
     int CountOf(const std::string& entry) const {
         int n = 0;
-        for (const auto& e : log) n += e == entry ? 1 : 0;
+        for (const auto& e : log)
+            n += e == entry ? 1 : 0;
         return n;
     }
     // The place of the first entry in the log; -1 when absent.
     int IndexOf(const std::string& entry) const {
         for (size_t i = 0; i < log.size(); ++i)
-            if (log[i] == entry) return static_cast<int>(i);
+            if (log[i] == entry)
+                return static_cast<int>(i);
         return -1;
     }
 

@@ -36,9 +36,11 @@ protected:
         for (const char* key : {"on_normal_attack", "on_hit"}) {
             MEventSystem::CallBack callback([this, key](MEventArgs* args) {
                 auto* trigger = dynamic_cast<BattleEventTriggerArgs*>(args);
-                IUnit* attacker = std::string(key) == "on_hit" ? trigger->triggerUnit : trigger->ownerUnit;
+                IUnit* attacker =
+                    std::string(key) == "on_hit" ? trigger->triggerUnit : trigger->ownerUnit;
                 const auto* unit = dynamic_cast<const KelvaroUnit*>(attacker);
-                hits.push_back({_time, attacker->Camp(), unit != nullptr ? unit->CellData().Index : -1});
+                hits.push_back(
+                    {_time, attacker->Camp(), unit != nullptr ? unit->CellData().Index : -1});
                 return false;
             });
             MEventSystem::getInstance().register_(key, callback, MEventSystem::PRIORITY_MAX);
@@ -58,11 +60,13 @@ protected:
     std::vector<float> HitsOf(CampType camp, int index) const {
         std::vector<float> at;
         for (const Hit& h : hits)
-            if (h.camp == camp && h.index == index) at.push_back(h.at);
+            if (h.camp == camp && h.index == index)
+                at.push_back(h.at);
         return at;
     }
     void StopMonsters(UIBattlePanel* panel) {
-        for (int i = 0; i < 5; ++i) panel->SetAttackBehavior(CampType::Enemy, i, true);
+        for (int i = 0; i < 5; ++i)
+            panel->SetAttackBehavior(CampType::Enemy, i, true);
     }
 
     std::vector<Hit> hits;
@@ -150,7 +154,8 @@ TEST_F(CellFigureTest, TheBossSwingsOnTheHerosSpeedForCampEnemy) {
     const std::vector<float> at = HitsOf(CampType::Enemy, 2);
     ASSERT_GE(at.size(), 2u);
     EXPECT_LE(at.size(), 3u);
-    for (size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 1.0f, 0.05f);
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_NEAR(at[i] - at[i - 1], 1.0f, 0.05f);
 }
 
 TEST_F(CellFigureTest, TheWornWeaponPicksTheSwing) {
@@ -158,9 +163,9 @@ TEST_F(CellFigureTest, TheWornWeaponPicksTheSwing) {
         int weapon;
         RolePlayAnimationName swing;
     };
-    for (const Case& c : {Case{0, RolePlayAnimationName::AttackSword},
-                          Case{102, RolePlayAnimationName::AttackBow},
-                          Case{103, RolePlayAnimationName::AttackAxe}}) {
+    for (const Case& c :
+         {Case{0, RolePlayAnimationName::AttackSword}, Case{102, RolePlayAnimationName::AttackBow},
+          Case{103, RolePlayAnimationName::AttackAxe}}) {
         hero->Weapons = c.weapon;
         UIBattlePanel* panel = Open();
         EXPECT_EQ(panel->Cell(CampType::Player, 2)->RoleItem()->AttackAnimation(), c.swing)
@@ -182,11 +187,11 @@ TEST_F(CellFigureTest, ADeadMonsterLeavesItsRacesDeathEffectUntilTheCellStops) {
     UIBattlePanel* panel = Open();
     int index = -1;
     for (int i = 0; i < 5 && index < 0; ++i)
-        if (!CellOf(CampType::Enemy, i).IsEmpty()) index = i;
+        if (!CellOf(CampType::Enemy, i).IsEmpty())
+            index = i;
     ASSERT_GE(index, 0);
     UICellItem* cell = panel->Cell(CampType::Enemy, index);
-    const std::string race =
-        UIMonsterItem::RaceName(cell->MonsterItem()->Info().RaceType);
+    const std::string race = UIMonsterItem::RaceName(cell->MonsterItem()->Info().RaceType);
     battle->OnEnemyHurt(index, 100000000);
     EXPECT_FALSE(cell->IsShowCell());
     EXPECT_EQ(battle->FindUnit(CampType::Enemy, index), nullptr) << "the unit left the battle";
@@ -194,7 +199,8 @@ TEST_F(CellFigureTest, ADeadMonsterLeavesItsRacesDeathEffectUntilTheCellStops) {
     const auto& effects = cell->GetEffectCreator()->UsingEffects();
     EXPECT_TRUE(effects.Contains("Prefab/Effect/MonsterDeath/" + race + "Death"));
     StepSeconds(3.0f);
-    EXPECT_TRUE(effects.Contains("Prefab/Effect/MonsterDeath/" + race + "Death")) << "no time limit";
+    EXPECT_TRUE(effects.Contains("Prefab/Effect/MonsterDeath/" + race + "Death"))
+        << "no time limit";
     cell->StopBattle();
     EXPECT_EQ(cell->GetEffectCreator()->UsingEffects().Size(), 0u);
 }
@@ -211,9 +217,11 @@ TEST_F(CellFigureTest, ARoomFigureSlidesInInASecondAndASecondOneOfItsPathIsRefus
     {
         platform::Log::Capture capture;
         npcs->Show(UIBattlePanel::kRelicsSprite, [&arrived] { arrived += 10; });
-        EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "已存在相同的npc: Prefab/Effect/RelicsSprite"));
+        EXPECT_TRUE(capture.Contains(platform::LogLevel::Error,
+                                     "已存在相同的npc: Prefab/Effect/RelicsSprite"));
         npcs->Show("Prefab/Effect/NoSuchFigure", nullptr);
-        EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "找不到对应的npc预制体: Prefab/Effect/NoSuchFigure"));
+        EXPECT_TRUE(capture.Contains(platform::LogLevel::Error,
+                                     "找不到对应的npc预制体: Prefab/Effect/NoSuchFigure"));
     }
     StepSeconds(0.9f);
     EXPECT_EQ(arrived, 0);

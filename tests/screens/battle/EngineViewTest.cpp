@@ -33,7 +33,9 @@ public:
     void SetTargets(std::vector<IUnit*> t) override { targets = std::move(t); }
     ::SkillData* SkillData() const override { return nullptr; }
     void Use(IUnit*, const std::shared_ptr<::SkillData>&) override {}
-    bool UseStatsSkill(IUnit*, StatsSkillBase&, const std::vector<IUnit*>&) override { return false; }
+    bool UseStatsSkill(IUnit*, StatsSkillBase&, const std::vector<IUnit*>&) override {
+        return false;
+    }
     int32_t GetSameTargetCountByCurrentIndex(IUnit*) const override { return 0; }
     IUnit* user = nullptr;
     std::vector<IUnit*> targets;
@@ -47,7 +49,8 @@ protected:
         hero->Hp = 1000;
         panel = Open();
         for (int i = 0; i < 5 && monster < 0; ++i)
-            if (!CellOf(CampType::Enemy, i).IsEmpty()) monster = i;
+            if (!CellOf(CampType::Enemy, i).IsEmpty())
+                monster = i;
         ASSERT_GE(monster, 0);
         EventDispatcher::Register<EventsType::OnSceneShake>(_shake);
     }
@@ -56,7 +59,9 @@ protected:
         BattleScreenTest::TearDown();
     }
     IUnit* Unit(CampType camp, int index) { return battle->FindUnit(camp, index); }
-    float Hp(CampType camp, int index) { return Unit(camp, index)->GetProperty(Battle::PropertyId::HP); }
+    float Hp(CampType camp, int index) {
+        return Unit(camp, index)->GetProperty(Battle::PropertyId::HP);
+    }
     int Tally() {
         battle->EndRecordHurt();
         return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::BossRankHurt);
@@ -171,7 +176,8 @@ TEST_F(EngineViewTest, ASkillShowsEffect10000OnEveryTargetAndOnlyTheHerosActiveS
     EXPECT_EQ(shakes, 0) << "a passive skill";
     panel->OnUsedSkill(&releaser, 0);
     EXPECT_EQ(shakes, 1);
-    for (UICellItem* cell : {panel->Cell(CampType::Enemy, monster), panel->Cell(CampType::Player, 2)}) {
+    for (UICellItem* cell :
+         {panel->Cell(CampType::Enemy, monster), panel->Cell(CampType::Player, 2)}) {
         platform::GameObject* effect = cell->gameObject.Get()->Find("10000");
         ASSERT_NE(effect, nullptr);
         EXPECT_TRUE(effect->ActiveSelf());
@@ -207,7 +213,8 @@ TEST_F(EngineViewTest, ARecoveryRaisesTheHeroUnitByWhatTheRecordGained) {
     EXPECT_FLOAT_EQ(Hp(CampType::Player, 2), 600.0f);
     // Capped at the maximum.
     EventDispatcher::Broadcast<EventsType::OnRecoverHpMp>(1.0f, 0.0f);
-    EXPECT_FLOAT_EQ(Hp(CampType::Player, 2), Unit(CampType::Player, 2)->GetProperty(Battle::PropertyId::HP_MAX));
+    EXPECT_FLOAT_EQ(Hp(CampType::Player, 2),
+                    Unit(CampType::Player, 2)->GetProperty(Battle::PropertyId::HP_MAX));
 }
 
 }  // namespace

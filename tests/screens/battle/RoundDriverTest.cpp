@@ -13,11 +13,16 @@
 #include "core/EventDispatcher.h"
 #include "core/Observable.h"
 #include "platform/base/Log.h"
+#include "platform/inventory/Inventory.h"
+#include "platform/inventory/Item.h"
+#include "platform/inventory/ItemCollection.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TutorialPlayer.h"
 #include "platform/ui/TutorialStage.h"
+#include "run/cards/CardWorldManager.h"
 #include "screens/battle/UIMonsterItem.h"
 #include "screens/battle/UIRoleItem.h"
+#include "testing/CardWorldRecorders.h"
 
 namespace {
 
@@ -36,10 +41,13 @@ protected:
     }
     bool Monsters() {
         for (int i = 0; i < 5; ++i)
-            if (battle->FindUnit(CampType::Enemy, i) != nullptr) return true;
+            if (battle->FindUnit(CampType::Enemy, i) != nullptr)
+                return true;
         return false;
     }
-    int DifficultyRate() const { return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::DifficultyRate); }
+    int DifficultyRate() const {
+        return Server::DataMgr::Get<std::int32_t>(Server::PropertyId::DifficultyRate);
+    }
 };
 
 TEST_F(RoundDriverTest, AFightStartsInOrderAndItsFiguresTwoSecondsLaterStaggeredByCell) {
@@ -60,7 +68,8 @@ TEST_F(RoundDriverTest, AFightStartsInOrderAndItsFiguresTwoSecondsLaterStaggered
     // Frame by frame: when each figure gets its first attack timer.
     std::vector<int> occupied;
     for (int i = 0; i < 5; ++i)
-        if (!CellOf(CampType::Enemy, i).IsEmpty()) occupied.push_back(i);
+        if (!CellOf(CampType::Enemy, i).IsEmpty())
+            occupied.push_back(i);
     ASSERT_FALSE(occupied.empty());
     std::map<int, float> startedAt;
     float heroAt = -1.0f;
@@ -68,9 +77,11 @@ TEST_F(RoundDriverTest, AFightStartsInOrderAndItsFiguresTwoSecondsLaterStaggered
     for (int frame = 0; frame < 60 * 4; ++frame) {
         StepFrames(1);
         t += 1.0f / 60.0f;
-        if (heroAt < 0 && heroCell->RoleItem()->AttackTimer() > 0) heroAt = t;
+        if (heroAt < 0 && heroCell->RoleItem()->AttackTimer() > 0)
+            heroAt = t;
         for (int i : occupied) {
-            if (startedAt.count(i) == 0 && panel->Cell(CampType::Enemy, i)->MonsterItem()->AttackTimer() > 0)
+            if (startedAt.count(i) == 0 &&
+                panel->Cell(CampType::Enemy, i)->MonsterItem()->AttackTimer() > 0)
                 startedAt[i] = t;
         }
     }
@@ -147,7 +158,11 @@ TEST_F(RoundDriverTest, ABossWinEndsTheRunClearedWithoutNoticeAndRaisesTheDiffic
 
 TEST_F(RoundDriverTest, ALossShowsTheNoticeForTwoSecondsThenTheSettlementAndKeepsTheWornPieces) {
     MakeHeroFrail();
+    platform::Inventory& inventory = *platform::InventoryRegistry::First();
+    inventory.Add("Relic", inventory.Database()->CreateItem("eq_cloth_armor"));
     UIBattlePanel* panel = Open();
+    // Worn while the battle stands, so taking it on raises the battle system's handlers too.
+    inventory.Add("Equipped", inventory.Database()->CreateItem("eq_flame_sword"));
     platform::GameObject* notice = panel->GetGameObject()->Find("GameOver");
     ASSERT_TRUE(RunUntil([&] { return notice->ActiveSelf(); }, 60.0f));
     EXPECT_EQ(analytics.Count("game_end"), 0);
@@ -166,6 +181,12 @@ TEST_F(RoundDriverTest, ALossShowsTheNoticeForTwoSecondsThenTheSettlementAndKeep
     EXPECT_FALSE(Showing(UIPanelType::Battle));
     EXPECT_EQ(battle->Battlefield(), nullptr) << "hiding the panel releases the battlefield";
     EXPECT_EQ(UIBattlePanel::roomType, UIBattlePanel::RoomType::Rest);
+    // "Relic" holds exactly what was worn, for the heirs.
+    std::vector<std::string> relics;
+    for (const platform::ItemInfo& info : inventory.GetCollection("Relic")->Items())
+        if (info.item != nullptr)
+            relics.push_back(info.item->Name());
+    EXPECT_EQ(relics, std::vector<std::string>{"eq_flame_sword"});
 }
 
 TEST_F(RoundDriverTest, NestedPausesActOnTheFirstPauseAndTheLastResumeOnly) {
@@ -175,7 +196,8 @@ TEST_F(RoundDriverTest, NestedPausesActOnTheFirstPauseAndTheLastResumeOnly) {
     ASSERT_GT(heroTimer, 0);
     auto paused = [heroTimer] {
         for (const TimerInfo& t : Observable::Timers())
-            if (t.guid == heroTimer) return t.isPuase;
+            if (t.guid == heroTimer)
+                return t.isPuase;
         return false;
     };
     EventDispatcher::Broadcast<EventsType::PauseBattle>(true);
@@ -194,6 +216,69 @@ TEST_F(RoundDriverTest, NestedPausesActOnTheFirstPauseAndTheLastResumeOnly) {
     EXPECT_TRUE(battle->Battlefield()->IsPause());
     EXPECT_TRUE(UIBattlePanel::IsBattlePaused());
     EventDispatcher::Broadcast<EventsType::PauseBattle>(false);
+}
+
+TEST_F(RoundDriverTest, TheStartingCardComesASecondInOnlyWithoutARestoredTable) {
+    struct Case {
+        bool restored;
+        bool abandoned;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c :
+         {Case{false, false, {"new card_10005"}}, Case{true, false, {}}, Case{false, true, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.restored << c.abandoned);
+        RecordingProvider provider;
+        provider.cards.insert("card_10005");
+        if (c.restored)
+            provider.savedCards = RecordingProvider::Saved{{provider.GetCardDataById("a"), {}}};
+        RecordingListener listener;
+        UIBattlePanel* panel = Open();
+        CardWorldManager* table = panel->CardWorld();
+        ASSERT_NE(table, nullptr);
+        table->SetDataProvider(&provider);
+        table->SetCardWorldListener(&listener);
+        StepSeconds(0.5f);
+        // After the run's end the pending start-up steps do nothing.
+        if (c.abandoned)
+            EventDispatcher::Broadcast<EventsType::AbandonBattle>();
+        StepSeconds(0.6f);
+        EXPECT_EQ(listener.calls, c.calls);
+        table->SetDataProvider(nullptr);
+        table->SetCardWorldListener(nullptr);
+        _ui->ClosePanel(UIPanelType::Battle, false);
+    }
+}
+
+TEST_F(RoundDriverTest, AHeroWhoFallsAfterTheLastMonsterLosesTheRun) {
+    UIBattlePanel* panel = Open();
+    StepSeconds(2.1f);
+    const int difficulty = DifficultyRate();
+    for (int i = 0; i < 5; ++i)
+        if (battle->FindUnit(CampType::Enemy, i) != nullptr)
+            battle->OnEnemyHurt(i, 100000000);
+    ASSERT_FALSE(Monsters());
+    battle->OnPlayerHurt(100000000);
+    EXPECT_FALSE(panel->Cell(CampType::Player, 2)->IsShowCell());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(panel->RunEnded()) << "the wrap-up found no hero";
+    EXPECT_EQ(Rank(), 1);
+    EXPECT_EQ(DifficultyRate(), difficulty - 1);
+    ASSERT_TRUE(RunUntil([&] { return Showing(UIPanelType::Settlement); }, 2.5f));
+    EXPECT_EQ(analytics.Count("game_end"), 1);
+    EXPECT_EQ(analytics.sent.back().second, (AnalyticsProperties{{"IsWin", false}}));
+}
+
+TEST_F(RoundDriverTest, HidingThePanelClosesTheRunsDialogsAndUndoesAPause) {
+    UIBattlePanel* panel = Open();
+    _ui->OpenPanel(UIPanelType::CheckBless);
+    EventDispatcher::Broadcast<EventsType::PauseBattle>(true);
+    ASSERT_TRUE(UIBattlePanel::IsBattlePaused());
+    _ui->ClosePanel(UIPanelType::Battle, false);
+    EXPECT_FALSE(Showing(UIPanelType::CheckBless));
+    EXPECT_FALSE(UIBattlePanel::IsBattlePaused());
+    for (const TimerInfo& t : Observable::Timers())
+        EXPECT_FALSE(t.isPuase);
+    (void)panel;
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "BattleScreenFixture.h"
 #include "config/CfgGenealogy.h"
 #include "config/ConfigManager.h"
+#include "core/StringHelper.h"
 #include "data/BagInterface.h"
 #include "data/GenealogyInterface.h"
 #include "data/RelicsInterface.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/ItemCollection.h"
-#include "core/StringHelper.h"
 #include "platform/ui/Text.h"
 #include "screens/battle/SettlementData.h"
 #include "screens/battle/UISettlementPanel.h"
@@ -32,7 +32,8 @@ protected:
         return dynamic_cast<UISettlementPanel*>(_ui->GetPanel(UIPanelType::Settlement));
     }
     std::string Content(UISettlementPanel* panel) {
-        auto* text = panel->GetGameObject()->Find("Dialogue/Content")->GetComponent<platform::Text>();
+        auto* text =
+            panel->GetGameObject()->Find("Dialogue/Content")->GetComponent<platform::Text>();
         return text->GetText();
     }
     static size_t Generations() {
@@ -49,8 +50,8 @@ TEST_F(SettlementTest, TheTextNamesTheGenePointsOfAClearedOrALostRun) {
         UISettlementPanel* panel = OpenSettlement(cleared, 9);
         const int n = battle->GetPulse(cleared);
         EXPECT_EQ(panel->PulseNumber(), n);
-        const std::string expected =
-            StringHelper::Replace(UISettlementPanel::kTexts[cleared ? 0 : 1], "{0}", std::to_string(n));
+        const std::string expected = StringHelper::Replace(
+            UISettlementPanel::kTexts[cleared ? 0 : 1], "{0}", std::to_string(n));
         EXPECT_EQ(Content(panel), expected);
         EXPECT_NE(expected.find("<color=#da6700>血脉点数+" + std::to_string(n) + "</color>"),
                   std::string::npos);

@@ -208,8 +208,10 @@ TEST_F(PrologueTest, TheLastTapRegistersNamesTheFamilyStartsTheRunAndSaves) {
 
     Log::Capture log;
     Tap("ContinueBtn");
+    // The battle screen opens before the hero is stored again, and its first fight has saved
+    // once by then.
     const std::vector<std::string> expected = {"register", "family:林+time", "newbie:1",
-                                               "NewRole:阿青+spouse+bless"};
+                                               "NewRole:阿青+spouse+bless+saved"};
     EXPECT_EQ(order, expected);
     ASSERT_EQ(_analysis.events.size(), 1u);
     EXPECT_EQ(_analysis.events[0].properties,
