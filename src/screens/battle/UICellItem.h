@@ -1,4 +1,4 @@
-// One battle cell on screen (Part of the two rows of five): the hero or boss figure
+// One battle cell on screen, one of the two rows of five: the hero or boss figure
 // ("UIRoleItem"), the monster figure ("UIMonsterItem"), the HP and MP bars ("HpBottom/Hp",
 // "MpBottom/Mp" with their frames), the stats component of its own node and its effect holder.
 //

@@ -12,6 +12,7 @@
 #include "config/Level.h"
 #include "core/EventDispatcher.h"
 #include "core/Observable.h"
+#include "platform/agents/AgentRuntime.h"
 #include "platform/base/Log.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/Item.h"
@@ -19,6 +20,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TutorialPlayer.h"
 #include "platform/ui/TutorialStage.h"
+#include "run/CardAgentBrain.h"
+#include "run/SimpleAgent.h"
 #include "run/cards/CardWorldManager.h"
 #include "screens/battle/UIMonsterItem.h"
 #include "screens/battle/UIRoleItem.h"
@@ -216,6 +219,30 @@ TEST_F(RoundDriverTest, NestedPausesActOnTheFirstPauseAndTheLastResumeOnly) {
     EXPECT_TRUE(battle->Battlefield()->IsPause());
     EXPECT_TRUE(UIBattlePanel::IsBattlePaused());
     EventDispatcher::Broadcast<EventsType::PauseBattle>(false);
+}
+
+TEST_F(RoundDriverTest, AnEliteRolledAfterAWinIsFoughtOnTheSameLevelAndNeverTwiceInARow) {
+    MakeHeroStrong();
+    auto* director = platform::GameObject::Create("CardAgentBrain")->AddComponent<CardAgentBrain>();
+    platform::AgentRuntime::Add(director);
+    ASSERT_EQ(CardAgentBrain::GetInst(), director);
+    UIBattlePanel* panel = Open();
+    ASSERT_TRUE(RunUntil([&] { return !Monsters(); }, 30.0f));
+    // The round end asked the director; its decision asks for an elite.
+    ASSERT_TRUE(director->CurrentAgent.has_value());
+    director->CurrentAgent = SimpleAgent(0, 1, 0);
+    StepSeconds(0.55f);
+    EXPECT_TRUE(battle->IsEliteRoom);
+    EXPECT_EQ(battle->EliteRoomCount, 1);
+    EXPECT_EQ(Rank(), 1) << "the elite is fought on the same level";
+    ASSERT_TRUE(RunUntil([&] { return CountOf("round_start") == 2; }, 1.0f));
+    EXPECT_TRUE(panel->GetGameObject()->Find("PlayerView/IsElite")->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !Monsters(); }, 30.0f));
+    director->CurrentAgent = SimpleAgent(0, 1, 0);
+    StepSeconds(0.55f);
+    EXPECT_FALSE(battle->IsEliteRoom) << "no elite after an elite";
+    EXPECT_EQ(battle->EliteRoomCount, 1);
+    EXPECT_EQ(Rank(), 2);
 }
 
 TEST_F(RoundDriverTest, TheStartingCardComesASecondInOnlyWithoutARestoredTable) {
