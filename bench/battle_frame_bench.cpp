@@ -1,9 +1,9 @@
 // A frame of the battle screen mid-fight, in a window on a private X server of the window tests'
 // 720 x 1280 screen (so a 540 x 960 window), drawn by SDL's accelerated renderer (OpenGL; Mesa's
-// llvmpipe without a GPU) with vsync off: the hero, five monsters, the HUD, ten floating numbers
-// and the cells' effects, over the shipped templates and art. One iteration measures 600 frames
-// after 60 warm-up frames; counters: logic_ms (the frame's step, mean), draw_ms (clear, draw and
-// present, mean), total_p95_ms. The label names SDL's renderer and GL_RENDERER.
+// llvmpipe without a GPU) with vsync off: the walking backdrop, the hero, five monsters, the HUD,
+// ten floating numbers and the cells' effects, over the shipped templates and art. One iteration
+// measures 600 frames after 60 warm-up frames; counters: logic_ms (the frame's step, mean), draw_ms
+// (clear, draw and present, mean), total_p95_ms. The label names SDL's renderer and GL_RENDERER.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "data/RoleInterface.h"
 #include "data/ServerSaver.h"
 #include "platform/PlatformTypes.h"
+#include "platform/backdrop/WorldSpeedController.h"
 #include "platform/inventory/InventoryRegistry.h"
 #include "platform/inventory/ItemDatabase.h"
 #include "platform/packages/AssetPackages.h"
@@ -168,6 +169,13 @@ void BM_BattleFrameWindow(benchmark::State& state) {
                 panel->SetBuffEffectState(unit, "Fire", true);
                 panel->SetEffectState(unit, "Prefab/Effect/Shield/Shield_Normal", true);
                 cells.push_back(cell);
+            }
+        }
+        // The backdrop walks on behind the fight, its costliest state: every layer scrolls.
+        if (platform::GameObject* backdrop = panel->GetGameObject()->Find("BattleScene")) {
+            if (auto* speed = backdrop->GetComponent<platform::WorldSpeedController>()) {
+                speed->SetSpeed(5.0f);
+                speed->SetAcceleration(0.0f);
             }
         }
         int frame = 0;

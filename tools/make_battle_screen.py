@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Makes the battle screen's node templates and its tutorial stage:
 
-    Prefab/UI/Battle/UIBattlePanel.json        the panel: "Pos" with the two camps' five cells
+    Prefab/UI/Battle/UIBattlePanel.json        the panel: the backdrop "BattleScene" first, "Pos" with the two camps' five cells
                                                each ("Pos/Player", "Pos/Enemy"), "HudView", the
                                                HUD "PlayerView", the card table, the card
                                                description box "EffectItem", "GameOver" and the
                                                inactive "StartBtn"
+    Prefab/UI/Battle/Scene/Rock.json, Bush.json the backdrop's scenery pieces
     Prefab/UI/Battle/Item/UIHudTextItem.json   one floating number (label "Hp")
     Prefab/UI/Battle/UISettlementPanel.json    the settlement dialog
+    Prefab/UI/Battle/UIBattleSettingsPanel.json the pause menu ("btnMute", "btnBack", "btnAbandon")
     Prefab/Effect/...                          the cells' effects and the relic spirit
     Tutorial/newbie_battle_ui.json             the battle tutorial ("SayHi", "InfoRect")
 
@@ -35,6 +37,9 @@ TEXT_COLOUR = "#FFF4D6"
 EFFECTS = ["BeAttack", "Fire", "Frozen", "Silent", "Poison", "Vertigo", "Weak"]
 SHIELDS = ["Red", "Green", "Blue", "Purple", "Yellow", "Normal"]
 RACES = ["Red", "Green", "Blue", "Purple", "Yellow"]
+HUD = "UI/Battle/Hud/"
+PAUSE = "UI/Battle/Pause/"
+SKILL_FRAME = "UI/Common/BoxQuality/Icon/Icon_"
 
 
 def node(name, pos=(0, 0), size=(0, 0), components=None, children=None, **rect):
@@ -110,6 +115,37 @@ def camp(name, mirror):
     return node(name, (0, 0), (0, 0), children=cells)
 
 
+SKILL_SLOTS = 4
+SHIELD_SLOTS = 4
+
+
+def button(name, pos, size, sprite, children=None, **kw):
+    return node(name, pos, size, [image(sprite, raycastTarget=True), {"type": "Button"}],
+                children, **kw)
+
+
+def skill_button(index):
+    # The icon node carries the rarity frame and takes the taps; the mask lies over it.
+    icon = node("SkillIcon", (0, 10), (120, 120),
+                [image(SKILL_FRAME + "1", raycastTarget=True)], [
+                    node("Icon", (0, 0), (100, 100), [{"type": "RawImage", "raycastTarget": False}]),
+                    label("Name", "", 20, 160, (0, 76)),
+                    label("Level", "", 20, 100, (0, -44)),
+                ])
+    mask = node("imgCdMask", (0, 10), (120, 120),
+                [image(WHITE, "#000000AA", imageType="Filled", fillMethod="Vertical",
+                       fillOrigin=0, fillAmount=1.0)], active=False)
+    mp = label("MpText", "0", 22, 100, (0, -64), colour="#9CC8FF")
+    return node(str(index), ((index - (SKILL_SLOTS - 1) / 2) * 150, 0), (140, 180),
+                children=[icon, mask, mp])
+
+
+def shield_slot(index):
+    return node(str(index), (-150 + index * 70, 0), (56, 56),
+                [{"type": "RawImage", "raycastTarget": False}],
+                [label("Text", "0", 20, 56, (14, -20))], active=False)
+
+
 def player_view():
     return stretch("PlayerView", children=[
         node("Hp", (-250, 880), (400, 30), [image(WHITE, HP_COLOUR, imageType="Filled",
@@ -126,8 +162,46 @@ def player_view():
         node("ModelIndex", (450, 830), (120, 40), children=[label("Text", "M0", 24, 120)]),
         node("IsElite", (300, 820), (72, 72), [image("UI/Battle/EliteSign")], active=False),
         node("InfoRect", (-250, 850), (440, 110)),
-        node("BuffItems", (-250, 760), (400, 48)),
+        node("BuffItems", (-250, 760), (400, 48),
+             children=[shield_slot(i) for i in range(SHIELD_SLOTS)]),
+        node("Gold", (160, 780), (200, 44), [image(HUD + "Gold")],
+             [label("Text", "0", 28, 140, (20, 0))]),
+        node("Points", (380, 780), (200, 44), [image(HUD + "Points")],
+             [label("Text", "0", 28, 140, (20, 0))]),
+        button("PauseBtn", (470, 700), (90, 90), HUD + "PauseBtn"),
+        button("AccelerateBtn", (360, 700), (110, 90), HUD + "SpeedBtn",
+               [label("Text", "X1", 34, 110)]),
+        node("Info", (-440, 640), (160, 300), children=[
+            button("BlessBtn", (0, 100), (90, 90), HUD + "BlessBtn"),
+            button("RoleBtn", (0, 0), (90, 90), HUD + "RoleBtn",
+                   [node("RedItem", (36, 36), (24, 24), [image(WHITE, "#FF3030")],
+                         active=False)]),
+            button("BagBtn", (0, -100), (90, 90), HUD + "BagBtn"),
+        ]),
+        node("CardBattleOpt", (440, 40), (160, 200), children=[
+            button("BtnRoleInfo", (0, 50), (90, 90), HUD + "RoleBtn"),
+            button("BtnSellCard", (0, -50), (90, 90), HUD + "SellBtn"),
+        ]),
+        node("SkillList", (0, 60), (600, 180),
+             children=[skill_button(i) for i in range(SKILL_SLOTS)]),
+        node("Replace", (0, 170), (500, 50), [image(WHITE, "#00000099")],
+             [label("Text", "点击一个技能，用新技能替换它", 28, 480)], active=False),
     ])
+
+
+def settings_panel():
+    # The buttons lie on the box, as its siblings, so their paths are the code's.
+    box = node("Box", (0, 0), (600, 640), [image(PAUSE + "Box")],
+               [label("Title", "暂停", 48, 400, (0, 240))])
+    buttons = [
+        button("btnMute", (0, 100), (360, 100), PAUSE + "Button", [label("Text", "静音", 36, 340)]),
+        button("btnBack", (0, -30), (360, 100), PAUSE + "Button", [label("Text", "继续战斗", 36, 340)]),
+        button("btnAbandon", (0, -160), (360, 100), PAUSE + "AbandonButton",
+               [label("Text", "放弃本局", 36, 340)]),
+    ]
+    return {"name": "UIBattleSettingsPanel",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "children": [box] + buttons}
 
 
 def card_table():
@@ -147,6 +221,60 @@ def card_table():
     return table
 
 
+# The battle scene's backdrop: speeds in pixels per world-speed unit and second. The ground, its
+# scenery and the shop stall move together; at world speed 10 the stall walks from SHOP_START to
+# SHOP_STOP, beside the hero (cell 2 stands at x -260), in the 2.3 s of a shop's arrival.
+GROUND_SPEED = 35.0
+SHOP_STOP = -55
+SHOP_START = SHOP_STOP + GROUND_SPEED * 10 * 2.3
+SCENE = "UI/Battle/Scene/"
+
+
+def image_layer(name, sprite, y, height, speed):
+    tile = node("Tile", (0, 0), (1080, height), [image(SCENE + sprite)])
+    return node(name, (0, y), (1080, height),
+                [{"type": "ScrollingImageLayer", "speed": speed, "direction": [-1, 0]}], [tile])
+
+
+def spawner(name, piece, interval, y):
+    return node(name, (0, 0), (0, 0), [
+        {"type": "ObjectPooler", "names": [piece], "templates": ["Prefab/UI/Battle/Scene/" + piece]},
+        {"type": "ScenerySpawner", "pool": piece, "interval": interval,
+         "spawnPosition": [640, y, 0], "bounds": [-700, -200, 1400, 1400],
+         "minSize": 0.7, "maxSize": 1.3, "minRotation": -8, "maxRotation": 8},
+    ])
+
+
+def scenery_piece(name):
+    return node(name, (0, 0), (48, 48), [
+        image(SCENE + name),
+        {"type": "ScrollingObject", "speed": GROUND_SPEED, "direction": [-1, 0, 0]},
+    ])
+
+
+def battle_scene():
+    sky = stretch("Sky", [{"type": "RawImage", "texture": SCENE + "Sky", "uvRect": [0, 0, 4, 1],
+                           "raycastTarget": False},
+                          {"type": "ScrollingTextureLayer", "speed": 0.002, "direction": [1, 0]}])
+    shop = node("Shop", (SHOP_START, 380), (220, 200), [
+        image(SCENE + "ShopStall"),
+        {"type": "ScrollingObject", "speed": GROUND_SPEED, "direction": [-1, 0, 0]},
+    ], active=False)
+    return stretch("BattleScene", [
+        {"type": "WorldSpeedController", "speed": 0, "acceleration": 0, "minSpeed": 0,
+         "maxSpeed": 10},
+        {"type": "BattleSceneEventSystem", "ShopObject": "BattleScene/Shop"},
+    ], [
+        sky,
+        image_layer("FarHills", "FarHills", 420, 200, 8.0),
+        image_layer("Trees", "Trees", 330, 180, 20.0),
+        image_layer("Ground", "Ground", 150, 300, GROUND_SPEED),
+        spawner("Rocks", "Rock", 9.0, 270),
+        spawner("Bushes", "Bush", 13.0, 290),
+        shop,
+    ])
+
+
 def battle_panel():
     pos = node("Pos", (0, 380), (1080, 760),
                children=[camp("Player", False), camp("Enemy", True)])
@@ -161,7 +289,7 @@ def battle_panel():
                  [label("Text", "开始", 36, 260)], active=False)
     return {"name": "UIBattlePanel",
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "children": [pos, card_table(), stretch("HudView"), player_view(), effect_item,
+            "children": [battle_scene(), pos, card_table(), stretch("HudView"), player_view(), effect_item,
                          game_over, start]}
 
 
@@ -221,6 +349,9 @@ def main():
     write_json("Prefab/UI/Battle/UIBattlePanel.json", battle_panel())
     write_json("Prefab/UI/Battle/Item/UIHudTextItem.json", hud_text_item())
     write_json("Prefab/UI/Battle/UISettlementPanel.json", settlement_panel())
+    write_json("Prefab/UI/Battle/UIBattleSettingsPanel.json", settings_panel())
+    for piece in ("Rock", "Bush"):
+        write_json("Prefab/UI/Battle/Scene/" + piece + ".json", scenery_piece(piece))
     for path, tree in effects().items():
         write_json(path + ".json", tree)
     write_json("Tutorial/newbie_battle_ui.json", tutorial())

@@ -1639,6 +1639,202 @@ def battle_screen_art():
         write_png_rgba("UI/Battle/Effect/" + name, *battle_effect_sprite(name))
 
 
+# The battle HUD, the pause menu, the skill icons and frames, and the battle scene's backdrop.
+HUD_BUTTONS = {
+    # name: (top, low, rim, symbol drawn in the middle or None)
+    "BlessBtn": ((120, 190, 110), (70, 140, 70), (40, 80, 40), "halo"),
+    "RoleBtn": ((110, 150, 220), (60, 96, 170), (30, 50, 100), "helm"),
+    "BagBtn": ((200, 150, 90), (150, 100, 50), (90, 60, 30), "coin"),
+    "SellBtn": ((230, 200, 80), (190, 150, 40), (110, 80, 20), "coin"),
+    "SpeedBtn": ((230, 140, 60), (190, 100, 30), (110, 56, 20), None),
+    "PauseBtn": ((150, 150, 160), (100, 100, 112), (56, 56, 66), "pause"),
+}
+SKILL_QUALITY_COLOURS = [(255, 133, 120), (215, 255, 150), (215, 139, 255), (126, 229, 255),
+                         (255, 224, 98)]
+SCENE_SKY_TOP = (120, 178, 232)
+SCENE_SKY_LOW = (214, 232, 244)
+CLOUD = (250, 252, 255)
+HILLS = (104, 140, 150)
+TREES = (52, 104, 64)
+TRUNK = (90, 62, 40)
+GROUND_TOP = (120, 170, 80)
+GROUND_LOW = (110, 80, 50)
+STALL_WOOD = (150, 96, 50)
+STALL_AWNING = ((210, 60, 50), (246, 236, 214))
+
+
+def hud_button(top, low, rim, symbol, size=90):
+    width, height, pixels = size, size, framed_panel(size, size, 20, rim, top, low, 3)
+    if symbol is None:
+        return width, height, pixels
+    inside = SYMBOLS.get(symbol)
+    c = size / 2
+    for y in range(height):
+        for x in range(width):
+            u = (x + 0.5 - c) / (c * 0.62)
+            v = -(y + 0.5 - c) / (c * 0.62)
+            hit = (abs(u) > 0.15 and abs(u) < 0.45 and abs(v) < 0.55) if symbol == "pause" \
+                else inside(u, v)
+            if hit:
+                pixels[y][x] = SYMBOL + (255,)
+    return width, height, pixels
+
+
+def quality_frame(rarity, size=120, rim_width=8):
+    colour = RARITY[rarity]
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            a = rounded_alpha(x, y, size, size, 14)
+            inner = rounded_alpha(x - rim_width, y - rim_width, size - 2 * rim_width,
+                                  size - 2 * rim_width, 14 - rim_width // 2)
+            # A dark see-through middle under the icon, the rim in the rarity's colour.
+            rgb = lerp((30, 26, 24), colour, 1.0 - inner)
+            row.append(rgb + (int(round(255 * a * (1.0 - 0.4 * inner))),))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def skill_look(key):
+    names = sorted(SYMBOLS)
+    h = sum((i + 1) * ord(ch) for i, ch in enumerate(key))
+    return names[h % len(names)], SKILL_QUALITY_COLOURS[h // 7 % len(SKILL_QUALITY_COLOURS)]
+
+
+def skill_icons():
+    ids = []
+    with open(os.path.join(ROOT, "TextAsset", "Config", "CfgSkill.txt"), encoding="utf-8") as f:
+        for line in f:
+            if "=" in line:
+                row = json.loads(line.split("=", 1)[1])
+                ids.append((str(row["id"]), row.get("rarity", 0)))
+    with open(os.path.join(ROOT, "TextAsset", "JsonConfig", "tbskill.json"), encoding="utf-8") as f:
+        for row in json.load(f):
+            ids.append((row["id"], row.get("rare", 0)))
+    for key, rare in ids:
+        symbol, colour = skill_look(key)
+        write_png_rgba("GameRes/UI/Skill/" + key, *card_icon(symbol, colour, rare, size=100))
+
+
+def sky_texture(width=256, height=480):
+    pixels = []
+    for y in range(height):
+        base = lerp(SCENE_SKY_TOP, SCENE_SKY_LOW, y / (height - 1))
+        row = []
+        for x in range(width):
+            # Two soft clouds that wrap across the texture's edges.
+            cloud = 0.0
+            for cx, cy, r in ((64, 120, 40), (190, 210, 30)):
+                dx = min(abs(x - cx), width - abs(x - cx))
+                d = math.hypot(dx, (y - cy) * 2.2)
+                cloud = max(cloud, max(0.0, 1.0 - d / r))
+            row.append(lerp(base, CLOUD, min(1.0, cloud * 1.6)))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def ridge_layer(width, height, colour, bumps, amplitude, base):
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            t = x / width * 2 * math.pi
+            top = base + amplitude * (0.6 * math.sin(t * bumps) + 0.4 * math.sin(t * bumps * 2 + 1))
+            row.append(colour + (255,) if height - y < top else (0, 0, 0, 0))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def tree_layer(width=540, height=180):
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    for i in range(6):
+        cx = int((i + 0.5) * width / 6)
+        r = 36 + (i * 7) % 18
+        cy = height - 40 - r
+        for y in range(height):
+            for x in range(width):
+                if math.hypot(x - cx, y - cy) < r or (abs(x - cx) < 7 and cy < y < height):
+                    pixels[y][x] = (TRUNK if math.hypot(x - cx, y - cy) >= r else TREES) + (255,)
+    return width, height, pixels
+
+
+def ground_layer(width=540, height=150):
+    pixels = []
+    for y in range(height):
+        base = GROUND_TOP if y < 18 else lerp(GROUND_LOW, darker(GROUND_LOW, 0.8), y / height)
+        row = []
+        for x in range(width):
+            # Pebbles every 90 px so the walk shows.
+            pebble = math.hypot((x % 90) - 45, y - 70) < 6
+            row.append((darker(base, 0.7) if pebble else base) + (255,))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def scenery_piece(kind, size=48):
+    pixels = []
+    c = size / 2
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = (x + 0.5 - c) / c, -(y + 0.5 - c) / c
+            if kind == "Rock":
+                hit = math.hypot(u, v * 1.5 + 0.3) < 0.8 and v < 0.4
+                colour = (130, 126, 120)
+            else:
+                hit = math.hypot(u, v + 0.1) < 0.75 and v < 0.6
+                colour = (70, 130, 60)
+            row.append(colour + (255,) if hit else (0, 0, 0, 0))
+        pixels.append(row)
+    return size, size, pixels
+
+
+def shop_stall(width=220, height=200):
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            if y < 60:
+                stripe = STALL_AWNING[(x // 22) % 2]
+                row.append(stripe + (255,))
+            elif 60 <= y < 120 and (x < 16 or x >= width - 16):
+                row.append(STALL_WOOD + (255,))
+            elif y >= 120:
+                row.append((darker(STALL_WOOD, 0.8) if y > 130 else STALL_WOOD) + (255,))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return width, height, pixels
+
+
+def battle_hud_art():
+    for name, (top, low, rim, symbol) in HUD_BUTTONS.items():
+        write_png_rgba("UI/Battle/Hud/" + name, *hud_button(top, low, rim, symbol))
+    write_png_rgba("UI/Battle/Hud/Gold", 200, 44,
+                   framed_panel(200, 44, 20, (120, 90, 30), (70, 56, 30), (50, 40, 24), 2))
+    write_png_rgba("UI/Battle/Hud/Points", 200, 44,
+                   framed_panel(200, 44, 20, (80, 120, 150), (40, 56, 70), (28, 40, 52), 2))
+    write_png_rgba("UI/Battle/Pause/Box", 600, 640,
+                   framed_panel(600, 640, 30, (210, 180, 120), (52, 44, 38), (30, 26, 22), 6))
+    write_png_rgba("UI/Battle/Pause/Button", *front_button(BUTTON_TOP, BUTTON_LOW, BUTTON_RIM,
+                                                           360, 100))
+    write_png_rgba("UI/Battle/Pause/AbandonButton",
+                   *front_button((200, 80, 70), (160, 50, 44), (90, 30, 26), 360, 100))
+    for rarity in range(4):
+        frame = quality_frame(rarity)
+        write_png_rgba("UI/Common/BoxQuality/Icon/Icon_" + str(rarity), *frame)
+        write_png_rgba("GameRes/UI/Common/BoxQuality/Icon/Icon_" + str(rarity), *frame)
+    skill_icons()
+    write_png("UI/Battle/Scene/Sky", *sky_texture())
+    write_png_rgba("UI/Battle/Scene/FarHills", *ridge_layer(540, 200, HILLS, 3, 40, 120))
+    write_png_rgba("UI/Battle/Scene/Trees", *tree_layer())
+    write_png_rgba("UI/Battle/Scene/Ground", *ground_layer())
+    write_png_rgba("UI/Battle/Scene/Rock", *scenery_piece("Rock"))
+    write_png_rgba("UI/Battle/Scene/Bush", *scenery_piece("Bush"))
+    write_png_rgba("UI/Battle/Scene/ShopStall", *shop_stall())
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1652,6 +1848,7 @@ def main():
     gene_art()
     genealogy_art()
     heir_screen_art()
+    battle_hud_art()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "platform/base/TypeFactory.h"
 #include "platform/scene/Component.h"
+#include "screens/battle/BattleSceneEventSystem.h"
 #include "screens/battle/OnClickEquipedItem.h"
 #include "screens/battle/UIBagPanel.h"
 #include "screens/battle/UIBattleEventPanel.h"
@@ -17,6 +18,8 @@
 #include "ui/UIConfig.h"
 
 void RegisterBattleScreenTypes() {
+    platform::TypeFactory<platform::Component>::Register<GameSystem::BattleSceneEventSystem>(
+        "BattleSceneEventSystem");
     using T = UIPanelType;
     using L = UILayer;
     UIConfig::AddPanelConfig<UIBattlePanel>(T::Battle, L::Background, "Battle/UIBattlePanel");

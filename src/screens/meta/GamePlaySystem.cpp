@@ -45,6 +45,11 @@ GamePlaySystem::GamePlaySystem()
       SkillRaceColors{
           {0, "#ff8578"}, {1, "#d7ff96"}, {2, "#d78bff"}, {3, "#7ee5ff"}, {4, "#ffe062"}} {}
 
+const std::string* GamePlaySystem::SkillQualityColour(std::int32_t quality) const {
+    const auto found = SkillRaceColors.find(quality);
+    return found == SkillRaceColors.end() ? nullptr : &found->second;
+}
+
 void GamePlaySystem::JumpBattle() {
     const std::shared_ptr<Role> hero = DataMgr::Get<Role>(1);
     const UIPanelType next =

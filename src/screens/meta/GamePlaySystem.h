@@ -31,8 +31,9 @@
 
 #include "core/BaseSystem.h"
 #include "data/Role.h"
+#include "screens/battle/ISkillQualityColours.h"
 
-class GamePlaySystem : public BaseSystem {
+class GamePlaySystem : public BaseSystem, public ISkillQualityColours {
 public:
     GamePlaySystem();
 
@@ -49,6 +50,7 @@ public:
     const std::unordered_map<std::int32_t, std::string> RoleRaceColors;
     // Skill quality to a colour with a leading "#".
     const std::unordered_map<std::int32_t, std::string> SkillRaceColors;
+    const std::string* SkillQualityColour(std::int32_t quality) const override;
 
 private:
     using RacePair = std::array<std::int32_t, 2>;

@@ -34,6 +34,6 @@ public:
 
     std::vector<Event> events;
     // The battle screen's own events, sent once a run starts; these tests do not look at them.
-    std::set<std::string> ignored = {"round_start"};
+    std::set<std::string> ignored = {"round_start", "speed_up"};
     std::function<void(const std::string&)> onEvent;
 };

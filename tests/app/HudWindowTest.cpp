@@ -1,0 +1,229 @@
+// The HUD in a real window under a private X server, the real game from its start-up: once the
+// first fight runs, real clicks on the speed button, the pause button and the menu's back
+// button, a skill button, and the menu's give-up, which opens the settlement. Clicks go through
+// SDL's own event queue at the nodes' centres.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "battle/IUnit.h"
+#include "battle/PropertyId.h"
+#include "core/CoreReset.h"
+#include "core/Global.h"
+#include "platform/scene/FrameDriver.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransformUtility.h"
+#include "platform/scene/Time.h"
+#include "platform/sdl/SyntheticInput.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TutorialPlayer.h"
+#include "run/BattleSystem.h"
+#include "screens/battle/PlayerView.h"
+#include "screens/battle/UIBattlePanel.h"
+#include "screens/battle/UICellItem.h"
+#include "screens/battle/UIPlayerSkill.h"
+#include "screens/battle/UIRoleItem.h"
+#include "testing/WindowTestDisplay.h"
+#include "testing/XvfbServer.h"
+#include "ui/UIRoot.h"
+#include "ui/UISystem.h"
+
+namespace {
+
+using namespace platform;
+
+// One step of a scripted player: wait until ready holds, then act (press, release or type).
+struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+class HudWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreForTests();
+        _display = std::make_unique<WindowTestDisplay>();
+        if (!_display->Ok()) {
+            if (XvfbServer::DisplayRequired())
+                FAIL() << "Xvfb is not available";
+            GTEST_SKIP() << "Xvfb is not available";
+        }
+    }
+    void TearDown() override {
+        _display.reset();
+        ResetCoreForTests();
+    }
+
+    static CommandLine Options(int64_t frames) {
+        CommandLine options;
+        options.frames = frames;
+        // A coarse step: the prologue types for 12 s of game time.
+        options.dt = 1.0f / 20.0f;
+        options.dataDir = std::filesystem::path(::testing::TempDir()) / "kelvaro-hud-window";
+        std::filesystem::remove_all(*options.dataDir);
+        return options;
+    }
+
+    static GameObject* Node(UIPanelType type, const std::string& path) {
+        if (Global::UI == nullptr)
+            return nullptr;
+        IUIPanel<>* panel = Global::UI->GetPanel(type);
+        if (panel == nullptr || panel->GetGameObject() == nullptr)
+            return nullptr;
+        return panel->GetGameObject()->Find(path);
+    }
+    static bool Shown(UIPanelType type, const std::string& path) {
+        GameObject* go = Node(type, path);
+        return go != nullptr && go->ActiveInHierarchy() && Global::UI->IsShowing(type);
+    }
+    static Vector2 Centre(UIPanelType type, const std::string& path) {
+        auto corners = Node(type, path)->GetRectTransform()->WorldCorners();
+        Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        return RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), middle);
+    }
+
+    // A click is a press and, two frames later, a release at the node's centre; then a pause
+    // of half a second so the next click passes the buttons' guard.
+    static void AddClick(std::vector<Step>& steps, UIPanelType type, std::string path,
+                         std::function<bool()> ready = nullptr) {
+        auto shown = [type, path] { return Shown(type, path); };
+        steps.push_back({ready ? ready : shown, [type, path] {
+                             ASSERT_TRUE(
+                                 sdl::SyntheticInput::PushMouseButton(Centre(type, path), true));
+                         }});
+        steps.push_back({nullptr, [type, path] {
+                             ASSERT_TRUE(
+                                 sdl::SyntheticInput::PushMouseButton(Centre(type, path), false));
+                         }});
+        for (int i = 0; i < 12; ++i)
+            steps.push_back({nullptr, [] {}});
+    }
+
+    // Runs the steps, one per frame once each is ready.
+    static void Drive(std::vector<Step> steps, size_t* done) {
+        auto shared = std::make_shared<std::vector<Step>>(std::move(steps));
+        FrameDriver::AddHook(FramePhase::AfterUpdate, [shared, done] {
+            if (*done >= shared->size())
+                return;
+            Step& step = (*shared)[*done];
+            if (step.ready && !step.ready())
+                return;
+            step.act();
+            ++*done;
+        });
+    }
+
+    // The prologue of a fresh player, both names typed, and off to the battle.
+    static void AddPrologue(std::vector<Step>& steps) {
+        const UIPanelType D = UIPanelType::Dialogue;
+        AddClick(steps, D, "Select/Button1");
+        AddClick(steps, D, "Select/Button2");
+        AddClick(steps, D, "ContinueBtn");
+        AddClick(steps, D, "ChangeName/InputPlayer", [D] { return Shown(D, "ChangeName"); });
+        steps.push_back({nullptr, [] { ASSERT_TRUE(sdl::SyntheticInput::PushText("阿青")); }});
+        AddClick(steps, D, "ChangeName/InputFamily");
+        steps.push_back({nullptr, [] { ASSERT_TRUE(sdl::SyntheticInput::PushText("林")); }});
+        AddClick(steps, D, "ContinueBtn");
+    }
+    // The battle tutorial's two steps, each a tap anywhere (here on "PlayerView/InfoRect").
+    static void AddTutorial(std::vector<Step>& steps) {
+        for (int i = 0; i < 2; ++i) {
+            AddClick(steps, UIPanelType::Battle, "PlayerView/InfoRect", [] {
+                TutorialPlayer* player = TutorialPlayer::Current();
+                return Global::UI != nullptr && Global::UI->IsShowing(UIPanelType::Battle) &&
+                       player != nullptr && player->IsPlaying();
+            });
+        }
+    }
+    static UIBattlePanel* Battle() {
+        return Global::UI == nullptr
+                   ? nullptr
+                   : dynamic_cast<UIBattlePanel*>(Global::UI->GetPanel(UIPanelType::Battle));
+    }
+
+private:
+    std::unique_ptr<WindowTestDisplay> _display;
+};
+
+TEST_F(HudWindowTest, SpeedPauseBackASkillAndTheGiveUpAreClickedInAFight) {
+    const UIPanelType B = UIPanelType::Battle;
+    const UIPanelType S = UIPanelType::BattleSettings;
+    std::vector<Step> steps;
+    AddPrologue(steps);
+    AddTutorial(steps);
+    // The fight's figures run: the round has begun.
+    auto fighting = [] {
+        UIBattlePanel* p = Battle();
+        return p != nullptr && p->BattleTimer() > 0 && p->Cell(CampType::Player, 2) != nullptr &&
+               p->Cell(CampType::Player, 2)->RoleItem() != nullptr &&
+               p->Cell(CampType::Player, 2)->RoleItem()->AttackTimer() > 0;
+    };
+    std::string speedLabel;
+    float speedScale = 0.0f;
+    bool menuShown = false, paused = false, resumed = false, masked = false;
+    float mpBefore = -1.0f, mpAfter = -1.0f;
+    AddClick(steps, B, "PlayerView/AccelerateBtn", fighting);
+    steps.push_back({nullptr, [&] {
+                         speedLabel = Node(B, "PlayerView/AccelerateBtn/Text")
+                                          ->GetComponent<Text>()->GetText();
+                         speedScale = Time::TimeScale();
+                     }});
+    AddClick(steps, B, "PlayerView/PauseBtn");
+    steps.push_back({nullptr, [&] {
+                         menuShown = Shown(S, "btnBack");
+                         paused = UIBattlePanel::IsBattlePaused();
+                     }});
+    AddClick(steps, S, "btnBack");
+    steps.push_back({nullptr, [&] {
+                         resumed = !Global::UI->IsShowing(S) && !UIBattlePanel::IsBattlePaused();
+                     }});
+    // A fresh hero starts without skills: it is given one that costs MP, the way a reward does.
+    steps.push_back({nullptr, [&] {
+                         Battle()->GetPlayerView()->SelectedAddSkill(10007, 1);
+                         // And MP to pay for it.
+                         IUnit* hero = Global::BattleSys->Player();
+                         if (hero != nullptr) {
+                             hero->SetProperty(Battle::PropertyId::MP_MAX, 100.0f);
+                             hero->SetProperty(Battle::PropertyId::MP, 100.0f);
+                         }
+                         mpBefore = hero != nullptr ? hero->GetProperty(Battle::PropertyId::MP) : -1.0f;
+                     }});
+    AddClick(steps, B, "PlayerView/SkillList/0/SkillIcon");
+    steps.push_back({nullptr, [&] {
+                         UIPlayerSkill* skill = Battle()->GetPlayerView()->SkillButton(0);
+                         masked = skill != nullptr && skill->CdTimerId() != 0 &&
+                                  Shown(B, "PlayerView/SkillList/0/imgCdMask");
+                         IUnit* hero = Global::BattleSys->Player();
+                         mpAfter = hero != nullptr ? hero->GetProperty(Battle::PropertyId::MP) : -1.0f;
+                     }});
+    AddClick(steps, B, "PlayerView/PauseBtn");
+    AddClick(steps, S, "btnAbandon");
+    const size_t total = steps.size();
+    size_t done = 0;
+    bool settled = false;
+    FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
+        if (done < total || settled || Global::UI == nullptr)
+            return;
+        settled = Global::UI->IsShowing(UIPanelType::Settlement);
+    });
+    Drive(std::move(steps), &done);
+    EXPECT_EQ(RunGame(Options(2400)), 0);
+    EXPECT_EQ(done, total);
+    EXPECT_EQ(speedLabel, "X2");
+    EXPECT_FLOAT_EQ(speedScale, 2.0f);
+    EXPECT_TRUE(menuShown);
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(resumed);
+    EXPECT_TRUE(masked);
+    EXPECT_GT(mpBefore, 0.0f);
+    EXPECT_LT(mpAfter, mpBefore) << "the skill's MP is spent";
+    EXPECT_TRUE(settled);
+}
+
+}  // namespace
