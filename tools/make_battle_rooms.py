@@ -159,7 +159,8 @@ def bag_cell():
 def scroll_view():
     return node("ScrollView", rect((0, 60), (1000, 1000)),
                 [image(BOX, raycast=True, colour="#FFFFFF40"), {"type": "RectMask2D"},
-                 {"type": "LoopScrollRect", "content": "Content", "cellTemplate": "Cell",
+                 {"type": "LoopScrollRect", "content": "BottomPlate/ScrollView/Content",
+                  "cellTemplate": "BottomPlate/ScrollView/Cell",
                   "vertical": True, "constraintCount": 5, "spacing": [10, 10],
                   "padding": [15, 15]}],
                 [node("Content", rect()), bag_cell()])
@@ -231,7 +232,7 @@ def debug_panel():
     return panel_root("BattleDebugPanel", [
         node("Bg", rect((0, 0), (1040, 700)), [image(BOX, raycast=True)], [
             node("Input", rect((0, 250), (960, 100)),
-                 [image("UI/Main/Field", raycast=True), {"type": "InputField", "textComponent": "Text"}],
+                 [image("UI/Main/Field", raycast=True), {"type": "InputField", "textComponent": "Bg/Input/Text"}],
                  [node("Text", stretch(), [text("", 40, DARK, "MiddleLeft")])]),
             node("Buttons", rect((0, -80), (1000, 420)), None, buttons),
         ]),
