@@ -175,8 +175,11 @@ void StoreView::OnProductBtn(std::size_t slot) {
         AudioHelper::PlaySoundEffectAudio("ClickError");
         return;
     }
-    const auto drawn = RandomItemHelper::GetRandomItem(product.items(), 1);
     const auto type = static_cast<GetGoodsType>(product.type());
+    // The general draw opens packages into their cards; a package product sells the package.
+    const auto drawn = type == GetGoodsType::CardPackage
+                           ? RandomItemHelper::GetRandomWeight(product.items(), 1)
+                           : RandomItemHelper::GetRandomItem(product.items(), 1);
     if (!drawn || drawn->empty() || !CanDeliver(type, drawn->front().id())) {
         platform::Log::Warning("StoreView: shop " + _shopId + " cannot deliver product " +
                                product.name());

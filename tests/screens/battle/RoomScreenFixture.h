@@ -15,6 +15,7 @@
 #include "battle/BattleReset.h"
 #include "config/ConfigReset.h"
 #include "config/ConfigSystem.h"
+#include "config/QuarnConfigManager.h"
 #include "core/AnalyticsProperties.h"
 #include "core/AssetSystem.h"
 #include "core/EventDispatcher.h"
@@ -67,6 +68,8 @@ protected:
         ResetDataForTests();
         ResetBattleForTests();
         RunDirectorView::ResetForTests();
+        if (QuarnConfig::Tables::Loader loader = TableLoader())
+            QuarnConfigManager::SetLoaderForTests(std::move(loader));
         platform::Random::InitState(20261227);
         Server::ServerSaver::GetInst().SetSaveSettings(&_saveCache);
         ASSERT_TRUE(platform::AssetPackages::InitializeAsync(platform::HostPlayModeParameters{})
@@ -133,6 +136,9 @@ protected:
         ResetConfigForTests();
         UIFrameworkTest::TearDown();
     }
+
+    // The tables the test reads in place of the shipped ones; none: the shipped ones.
+    virtual QuarnConfig::Tables::Loader TableLoader() { return nullptr; }
 
     static BagSystem* Bag() { return Global::GetSystem<BagSystem>(); }
     static void SetRank(int rank) {
