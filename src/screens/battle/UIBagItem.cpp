@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "config/CfgEquip.h"
 #include "config/CfgGift.h"
 #include "config/CfgStore.h"
 #include "config/ConfigManager.h"
@@ -73,7 +74,16 @@ void UIBagItem::UpdateData() {
     if (_goodsIcon != nullptr) {
         _goodsIcon->SetActive(!isSkill);
         if (!isSkill) {
-            _goodsIcon->SetSprite(gift->iconPath);
+            // Equipment icons are names in the part's atlas; consumables are package sprites.
+            const CfgEquip* equip =
+                gift->listType == static_cast<std::int32_t>(StoreType::Equip)
+                    ? ConfigManager::GetCfg<CfgEquip>(gift->id, false)
+                    : nullptr;
+            if (equip != nullptr)
+                _goodsIcon->SetAtlasSprite(BattleSystem::GetEquipPartType(equip->equipType),
+                                           gift->iconPath);
+            else
+                _goodsIcon->SetSprite(gift->iconPath);
             _goodsIcon->SetSizeData(gift->normalSize);
         }
     }
