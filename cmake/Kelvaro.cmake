@@ -90,3 +90,12 @@ function(kelvaro_platform_library sub)
     add_custom_target(kelvaro_platform_${sub}_includes DEPENDS "${stamp}")
     add_dependencies(kelvaro_platform_${sub} kelvaro_platform_${sub}_includes)
 endfunction()
+
+# The debug tools (the battle test actions and the F12 debug panel) are built into Debug builds
+# only, unless told otherwise.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(KELVARO_DEBUG_TOOLS_DEFAULT ON)
+else()
+    set(KELVARO_DEBUG_TOOLS_DEFAULT OFF)
+endif()
+option(KELVARO_DEBUG_TOOLS "Build the battle debug tools" ${KELVARO_DEBUG_TOOLS_DEFAULT})

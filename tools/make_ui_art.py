@@ -1835,6 +1835,38 @@ def battle_hud_art():
     write_png_rgba("UI/Battle/Scene/ShopStall", *shop_stall())
 
 
+# The battle shop's pictures the game loads by path from the asset packages: a flask per potion
+# of the store table (GameRes/UI/Store/{id}: red for HP, blue for MP, the large ones fuller).
+# A bag cell's rarity frame is the skill slot's (GameRes/UI/Common/BoxQuality/Icon, above).
+def potion_icon(liquid, fill_level, size=96):
+    cx = size / 2
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            body = math.hypot(px - cx, py - size * 0.62) <= size * 0.32
+            neck = abs(px - cx) <= size * 0.1 and size * 0.14 <= py <= size * 0.36
+            cork = abs(px - cx) <= size * 0.13 and size * 0.06 <= py < size * 0.16
+            if cork:
+                row.append((150, 105, 60, 255))
+            elif body or neck:
+                wet = body and py >= size * (0.94 - 0.62 * fill_level)
+                glass = (200, 225, 235)
+                row.append((liquid if wet else glass) + (255 if wet else 140,))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
+def bag_and_store_art():
+    for _, row in sorted(read_config("CfgStore").items()):
+        liquid = (200, 40, 50) if row["isHp"] else (50, 90, 210)
+        fill_level = 0.5 if row["price"] <= 1 else 0.85
+        write_png_rgba("GameRes/UI/Store/%d" % row["id"], 96, 96, potion_icon(liquid, fill_level))
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1849,6 +1881,7 @@ def main():
     genealogy_art()
     heir_screen_art()
     battle_hud_art()
+    bag_and_store_art()
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "app/CardIconCheck.h"
 #include "app/Game.h"
 #include "app/InventoryStartUp.h"
+#include "app/ShopPriceCheck.h"
 #include "app/TutorialStageCheck.h"
 #include "battle/BehaviourAssetCheck.h"
 #include "config/ContentCheck.h"
@@ -41,6 +42,8 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     for (ContentIssue& issue : CardIconCheck::Run())
         issues.push_back(std::move(issue));
     for (ContentIssue& issue : TutorialStageCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : ShopPriceCheck::Run())
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

@@ -47,6 +47,10 @@
 #include "screens/meta/MetaScreenTypes.h"
 #include "ui/UITypes.h"
 
+#ifdef KELVARO_DEBUG_TOOLS
+#include "screens/debug/BattleDebugWindow.h"
+#endif
+
 namespace {
 
 std::atomic<bool> gInterrupted{false};
@@ -173,6 +177,12 @@ void BuildFirstScene(StartUpList startUpList) {
     platform::GameObject* director = platform::GameObject::Create("CardAgentBrain");
     platform::Scene::DontDestroyOnLoad(director);
     platform::AgentRuntime::Add(director->AddComponent<CardAgentBrain>());
+
+#ifdef KELVARO_DEBUG_TOOLS
+    platform::GameObject* debug = platform::GameObject::Create("BattleDebugWindow");
+    platform::Scene::DontDestroyOnLoad(debug);
+    debug->AddComponent<BattleDebugWindow>();
+#endif
 
     Global::SetStartUpList(std::move(startUpList));
     platform::GameObject::Create("App")->AddComponent<App>();

@@ -58,6 +58,10 @@ void BagSystem::RemoveBagKey(StoreType page) {
 
 void BagSystem::ClearBagData() {
     DicBag.clear();
+    // A basket kept past the run would pay for goods that are gone, or delete a later good that
+    // drew the same uid.
+    ClearDisCardOrSell();
+    ++_clears;
 }
 
 void BagSystem::AddCell(StoreType page, std::int32_t count) {

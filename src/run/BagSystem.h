@@ -13,9 +13,12 @@
 // - The basket holds cells marked for discarding or selling and the positive prices of them.
 //   Settling deletes the marked goods, pays the sum of the prices, rebuilds the page and empties
 //   the basket; an empty basket settles to nothing at all.
+// - ClearBagData marks the end of a run's bag: with the pages it empties the basket and counts
+//   one more clear (Clears), so a screen that marked goods can tell its marks are stale.
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -45,6 +48,12 @@ public:
     void DisCardOrSellSettlement(StoreType page);
     void ClearDisCardOrSell();
 
+    // How many times ClearBagData ran.
+    std::int32_t Clears() const { return _clears; }
+    // The basket's size, goods and prices.
+    std::size_t BasketCount() const { return _sellList.size(); }
+    const std::vector<std::int32_t>& BasketPrices() const { return _sellPriceList; }
+
     std::unordered_map<StoreType, Page> DicBag;
     std::unordered_map<StoreType, std::int32_t> DicBagCell;
 
@@ -54,4 +63,5 @@ private:
 
     std::vector<BagData> _sellList;
     std::vector<std::int32_t> _sellPriceList;
+    std::int32_t _clears = 0;
 };
