@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleWindowFixture.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "battle/IUnit.h"
@@ -38,118 +39,7 @@ namespace {
 
 using namespace platform;
 
-// One step of a scripted player: wait until ready holds, then act (press, release or type).
-struct Step {
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
-
-class HudWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCoreForTests();
-        _display = std::make_unique<WindowTestDisplay>();
-        if (!_display->Ok()) {
-            if (XvfbServer::DisplayRequired())
-                FAIL() << "Xvfb is not available";
-            GTEST_SKIP() << "Xvfb is not available";
-        }
-    }
-    void TearDown() override {
-        _display.reset();
-        ResetCoreForTests();
-    }
-
-    static CommandLine Options(int64_t frames) {
-        CommandLine options;
-        options.frames = frames;
-        // A coarse step: the prologue types for 12 s of game time.
-        options.dt = 1.0f / 20.0f;
-        options.dataDir = std::filesystem::path(::testing::TempDir()) / "kelvaro-hud-window";
-        std::filesystem::remove_all(*options.dataDir);
-        return options;
-    }
-
-    static GameObject* Node(UIPanelType type, const std::string& path) {
-        if (Global::UI == nullptr)
-            return nullptr;
-        IUIPanel<>* panel = Global::UI->GetPanel(type);
-        if (panel == nullptr || panel->GetGameObject() == nullptr)
-            return nullptr;
-        return panel->GetGameObject()->Find(path);
-    }
-    static bool Shown(UIPanelType type, const std::string& path) {
-        GameObject* go = Node(type, path);
-        return go != nullptr && go->ActiveInHierarchy() && Global::UI->IsShowing(type);
-    }
-    static Vector2 Centre(UIPanelType type, const std::string& path) {
-        auto corners = Node(type, path)->GetRectTransform()->WorldCorners();
-        Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        return RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), middle);
-    }
-
-    // A click is a press and, two frames later, a release at the node's centre; then a pause
-    // of half a second so the next click passes the buttons' guard.
-    static void AddClick(std::vector<Step>& steps, UIPanelType type, std::string path,
-                         std::function<bool()> ready = nullptr) {
-        auto shown = [type, path] { return Shown(type, path); };
-        steps.push_back({ready ? ready : shown, [type, path] {
-                             ASSERT_TRUE(
-                                 sdl::SyntheticInput::PushMouseButton(Centre(type, path), true));
-                         }});
-        steps.push_back({nullptr, [type, path] {
-                             ASSERT_TRUE(
-                                 sdl::SyntheticInput::PushMouseButton(Centre(type, path), false));
-                         }});
-        for (int i = 0; i < 12; ++i)
-            steps.push_back({nullptr, [] {}});
-    }
-
-    // Runs the steps, one per frame once each is ready.
-    static void Drive(std::vector<Step> steps, size_t* done) {
-        auto shared = std::make_shared<std::vector<Step>>(std::move(steps));
-        FrameDriver::AddHook(FramePhase::AfterUpdate, [shared, done] {
-            if (*done >= shared->size())
-                return;
-            Step& step = (*shared)[*done];
-            if (step.ready && !step.ready())
-                return;
-            step.act();
-            ++*done;
-        });
-    }
-
-    // The prologue of a fresh player, both names typed, and off to the battle.
-    static void AddPrologue(std::vector<Step>& steps) {
-        const UIPanelType D = UIPanelType::Dialogue;
-        AddClick(steps, D, "Select/Button1");
-        AddClick(steps, D, "Select/Button2");
-        AddClick(steps, D, "ContinueBtn");
-        AddClick(steps, D, "ChangeName/InputPlayer", [D] { return Shown(D, "ChangeName"); });
-        steps.push_back({nullptr, [] { ASSERT_TRUE(sdl::SyntheticInput::PushText("阿青")); }});
-        AddClick(steps, D, "ChangeName/InputFamily");
-        steps.push_back({nullptr, [] { ASSERT_TRUE(sdl::SyntheticInput::PushText("林")); }});
-        AddClick(steps, D, "ContinueBtn");
-    }
-    // The battle tutorial's two steps, each a tap anywhere (here on "PlayerView/InfoRect").
-    static void AddTutorial(std::vector<Step>& steps) {
-        for (int i = 0; i < 2; ++i) {
-            AddClick(steps, UIPanelType::Battle, "PlayerView/InfoRect", [] {
-                TutorialPlayer* player = TutorialPlayer::Current();
-                return Global::UI != nullptr && Global::UI->IsShowing(UIPanelType::Battle) &&
-                       player != nullptr && player->IsPlaying();
-            });
-        }
-    }
-    static UIBattlePanel* Battle() {
-        return Global::UI == nullptr
-                   ? nullptr
-                   : dynamic_cast<UIBattlePanel*>(Global::UI->GetPanel(UIPanelType::Battle));
-    }
-
-private:
-    std::unique_ptr<WindowTestDisplay> _display;
-};
+class HudWindowTest : public BattleWindowFixture {};
 
 TEST_F(HudWindowTest, SpeedPauseBackASkillAndTheGiveUpAreClickedInAFight) {
     const UIPanelType B = UIPanelType::Battle;
