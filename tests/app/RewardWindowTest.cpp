@@ -221,10 +221,8 @@ TEST_F(RewardWindowTest, ARelicPickedFromTheListAndConfirmedIsOfferedInTheReward
                      }});
     auto second = [R, content] { return ShownCell(R, content, 1); };
     AddClickOn(steps, second, [R] { return Global::UI->IsShowing(R); });
-    std::string picked;
-    steps.push_back({nullptr, [&] {
-                         picked = UIRelicsEquipView::SelectIndex == 1 ? "second" : "other";
-                     }});
+    int32_t picked = -1;
+    steps.push_back({nullptr, [&] { picked = UIRelicsEquipView::SelectIndex; }});
     AddClick(steps, R, "SelectEquipView/btnSure");
     std::string offered, offeredName;
     bool relicsClosed = false;
@@ -235,7 +233,7 @@ TEST_F(RewardWindowTest, ARelicPickedFromTheListAndConfirmedIsOfferedInTheReward
                          relicsClosed = !Global::UI->IsShowing(R);
                      }});
     Run(std::move(steps), 3000);
-    EXPECT_EQ(picked, "second");
+    EXPECT_EQ(picked, 1) << "the tapped item is picked";
     EXPECT_EQ(offered, "eq_iron_helm");
     EXPECT_EQ(offeredName, "铁盔");
     EXPECT_TRUE(relicsClosed);
