@@ -84,7 +84,7 @@ def product_button(name, x):
 
 def store_view():
     return node("StoreView", stretch(), None, [
-        node("BGBlack", stretch(), [image(BOX, raycast=True, colour="#000000B0")], active=False),
+        node("BGBlack", stretch(), [image(BOX, colour="#000000B0")], active=False),
         node("EventView", rect((0, 0), (1000, 700)), [image(BOX)], [
             label("Title", (0, 270), (800, 80), "商店", 52),
             node("Options", rect((0, 20), (960, 320)), None, [
