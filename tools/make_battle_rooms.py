@@ -4,12 +4,17 @@ Prefab/UI/Battle/UISelectEventPanel.json, Prefab/UI/Battle/UIBattleEventPanel.js
 Prefab/UI/Bag/UIBagPanel.json and Prefab/UI/Battle/BattleDebugPanel.json.
 
 Laid out for 1080 x 1920. The texts are the templates' own words; the labels the screens fill
-start empty. Run by hand; the output is committed. Standard library only; every run gives the
-same bytes.
+start empty. The bag's detail view carries its own copy of the equipment comparison (from
+make_ui_art.equip_compared(), the reward dialog's), since a template holds no other template.
+Run by hand; the output is committed. Standard library only; every run gives the same bytes.
 """
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_ui_art import equip_compared  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 DARK = "#3A2E24"
@@ -79,7 +84,7 @@ def product_button(name, x):
 
 def store_view():
     return node("StoreView", stretch(), None, [
-        node("BGBlack", stretch(), [image(BOX, raycast=True, colour="#000000B0")], active=False),
+        node("BGBlack", stretch(), [image(BOX, colour="#000000B0")], active=False),
         node("EventView", rect((0, 0), (1000, 700)), [image(BOX)], [
             label("Title", (0, 270), (800, 80), "商店", 52),
             node("Options", rect((0, 20), (960, 320)), None, [
@@ -170,7 +175,7 @@ def goods_view():
     return node("BagGoodsView", rect((0, 0), (960, 1200)), [image(BOX, raycast=True)], [
         node("Title", rect((0, 520), (600, 90)), None, [
             node("Text", stretch(), [text("", 48, DARK)])]),
-        node("UIEquipCompared", rect((0, 100), (900, 700)), [image(BOX)]),
+        equip_compared((0, 80)),
         node("Other", rect((0, 100), (900, 700)), None, [
             node("Box", rect((0, 200), (900, 260)), None, [
                 node("SkillIcon", rect((-300, 0), (180, 180)),

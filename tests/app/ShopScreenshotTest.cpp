@@ -1,7 +1,8 @@
-// The battle shop and the bag as a player sees them, drawn with the software renderer from the
-// real start-up and templates: the product buttons with their words, a hidden slot showing what
-// is behind it, and the bag's cells in their rarity frames with the marked cells' prices. A
-// failing case writes its frame as a PNG beside the test data.
+// The battle shop, the battle event dialog and the bag as a player sees them, drawn with the
+// software renderer from the real start-up and templates: the product buttons with their words,
+// a hidden slot showing what is behind it, the event's option buttons with their titles (and no
+// button beyond its options), and the bag's cells in their rarity frames with the marked cells'
+// prices. A failing case writes its frame as a PNG beside the test data.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 
 #include "app/Game.h"
 #include "app/StartUp.h"
+#include "config/CfgBattleEvent.h"
+#include "config/ConfigManager.h"
 #include "config/ConfigReset.h"
 #include "core/Global.h"
 #include "data/BagInterface.h"
@@ -23,6 +26,7 @@
 #include "platform/sdl/SoftwareFrame.h"
 #include "platform/tasks/BackgroundWork.h"
 #include "run/BagSystem.h"
+#include "run/BattleEventInfo.h"
 #include "screens/battle/StoreView.h"
 #include "screens/battle/UIBagItem.h"
 #include "screens/battle/UIBagPanel.h"
@@ -144,6 +148,30 @@ TEST_F(ShopScreenshotTest, TheOfferShowsItsProductsAndTheSceneWhereASlotIsEmpty)
     _frame.Draw();
     EXPECT_LT(Share(third, kButtonMiddle, 30), withButton / 4) << "the hidden slot's region";
     EXPECT_LT(Share(third, kPriceText, 40), 0.005);
+}
+
+TEST_F(ShopScreenshotTest, TheEventDialogShowsOneTitledButtonPerOption) {
+    // Event 3 has three options; the dialog has four buttons.
+    BattleEventInfo info;
+    info.mode = 1;
+    info.eventCfg = ConfigManager::GetCfg<CfgBattleEvent>(3, false);
+    ASSERT_NE(info.eventCfg, nullptr);
+    ASSERT_EQ(info.eventCfg->options.size(), 3u);
+    Global::UI->OpenPanel(UIPanelType::BattleEvent, info);
+    Frames(3);
+    _frame.Draw();
+    const std::string options = "EventView/Options/Option";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string button = options + std::to_string(i);
+        EXPECT_GT(Share(Box(UIPanelType::BattleEvent, button), kButtonMiddle, 30), 0.3);
+        // A title of two to four glyphs across the whole button.
+        EXPECT_GT(Share(Box(UIPanelType::BattleEvent, button + "/Text"), kWhiteText, 40), 0.004)
+            << "the option's title";
+    }
+    const ScreenBox fourth = Box(UIPanelType::BattleEvent, options + "3");
+    EXPECT_LT(Share(fourth, kButtonMiddle, 30), 0.05) << "no button beyond the options";
+    EXPECT_LT(Share(fourth, kWhiteText, 40), 0.005);
 }
 
 TEST_F(ShopScreenshotTest, TheBagShowsCellsInRarityFramesAndMarkedPricesInTheShop) {

@@ -17,6 +17,7 @@
 #include "run/BattleSystem.h"
 #include "run/EquipHelper.h"
 #include "run/IChangeSkill.h"
+#include "screens/battle/UIEquipCompared.h"
 #include "ui/UIButtonComp.h"
 #include "ui/UIImageComp.h"
 #include "ui/UIRawImageComp.h"
@@ -47,7 +48,7 @@ void Toast(const std::string& text) {
 void BagGoodsView::InitProperties() {
     _title = AddTextComp("Title/Text");
     _other = FindGameObject("Other");
-    _compared = FindGameObject("UIEquipCompared");
+    _compared = AddComp<UIEquipCompared>("UIEquipCompared");
     _skillIcon = AddRawImageComp("Other/Box/SkillIcon");
     _level = AddTextComp("Other/Box/SkillIcon/Level");
     _goodsIcon = AddImageComp("Other/Box/GoodsIcon");
@@ -80,8 +81,8 @@ void BagGoodsView::Setting(const BagData& bagData, std::function<void()> action)
     SetActive(true);
     SetButtons(true);
     const bool isEquip = bagData.type == StoreType::Equip;
-    if (platform::GameObject* compared = _compared.Get())
-        compared->SetActive(isEquip);
+    if (_compared != nullptr)
+        _compared->SetActive(isEquip);
     if (platform::GameObject* other = _other.Get())
         other->SetActive(!isEquip);
     if (_title != nullptr)
@@ -105,6 +106,9 @@ bool BagGoodsView::CanConfirm() const {
 void BagGoodsView::EquipGoods() {
     const std::string id = std::to_string(_bagData->bagItem->cfgId);
     _hasEquipRow = Global::Cfg != nullptr && Global::Cfg->GetCfgEquip(id) != nullptr;
+    _equipItem = _hasEquipRow ? EquipHelper::NewEquipItem(id, {}, 0) : platform::ItemInfo{};
+    if (_compared != nullptr)
+        _compared->Setting(_equipItem);
     const BattleSystem* battle = Global::BattleSys;
     const bool worn = battle != nullptr && battle->GetEquipPartId(_bagData->bagItem->cfgId) > 0;
     _type = worn ? BagGoodsType::ReplaceEquip : BagGoodsType::WearEquip;
@@ -189,9 +193,7 @@ void BagGoodsView::OnSureBtn() {
         BattleSystem* battle = Global::BattleSys;
         if (battle == nullptr)
             return;
-        const platform::ItemInfo item =
-            EquipHelper::NewEquipItem(std::to_string(good.cfgId), {}, 0);
-        battle->Equip(item);
+        battle->Equip(_equipItem);
         Toast(_type == BagGoodsType::ReplaceEquip ? "替换成功" : "佩戴成功");
         RemoveGoods();
         EventDispatcher::Broadcast<EventsType::OnRefreshRoleSkeleton>();
@@ -235,6 +237,7 @@ void BagGoodsView::SetButtons(bool show) {
 
 void BagGoodsView::Exit() {
     _bagData.reset();
+    _equipItem = {};
     if (_action)
         _action();
     SetActive(false);

@@ -37,7 +37,7 @@ public:
     static constexpr float kTipSeconds = 2.0f;
 
     // True while the battle screen waits for the hero to pick the slot of a new skill; the
-    // battle screen sets it. Unset: never.
+    // battle screen sets it when it is built. Unset: never.
     static std::function<bool()> IsChoosingSkillSlot;
 
     void Setting(const std::string& id, std::function<void()> action);

@@ -39,6 +39,7 @@
 #include "screens/battle/BattleNpc.h"
 #include "screens/battle/BattleNpcAnimator.h"
 #include "screens/battle/PlayerView.h"
+#include "screens/battle/StoreView.h"
 #include "screens/battle/UIBattleHudView.h"
 #include "screens/battle/UICellItem.h"
 #include "screens/battle/UIRoleItem.h"
@@ -110,6 +111,8 @@ void UIBattlePanel::InitProperties() {
     _effectItem = platform::WeakRef<platform::GameObject>(FindGameObject("EffectItem"));
     _skillName = AddTextComp("EffectItem/Name/Text");
     _skillEffect = AddTextComp("EffectItem/Text");
+    // A shop visit ends only once the slot of a skill bought into full slots is chosen.
+    StoreView::IsChoosingSkillSlot = [] { return roomType == RoomType::ReplaceSkill; };
 }
 
 UICellItem* UIBattlePanel::Cell(CampType camp, int32_t index) const {

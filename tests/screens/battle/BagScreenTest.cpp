@@ -312,24 +312,49 @@ TEST_F(BagScreenTest, TheDetailViewOffersAndDoesTheGoodsAction) {
     }
 }
 
-TEST_F(BagScreenTest, WearingEquipmentPutsItsItemIntoTheSlot) {
-    const int uid = Store(103);
+TEST_F(BagScreenTest, WearingEquipmentComparesItsItemAndPutsItIntoTheSlot) {
+    // Two weapons: 103 "蛮力战斧" is worn first, then 101 "木质短剑" replaces it. Between fights
+    // a battlefield holds the hero's worn equipment.
+    battle->InitBattlefield();
+    const int axe = Store(103);
+    const int sword = Store(101);
     UIBagPanel* panel = Open();
-    CellOf(panel, uid)->OnClick();
+    const std::string left = "BagGoodsView/UIEquipCompared/Left";
+    const std::string right = "BagGoodsView/UIEquipCompared/Right";
+    CellOf(panel, axe)->OnClick();
     BagGoodsView* view = panel->GoodsView();
     EXPECT_EQ(view->Type(), BagGoodsType::WearEquip);
     EXPECT_EQ(TextAt(UIPanelType::Bag, "BagGoodsView/SureBtn/Text"), "佩戴装备");
     EXPECT_TRUE(Active(UIPanelType::Bag, "BagGoodsView/UIEquipCompared"));
     EXPECT_FALSE(Active(UIPanelType::Bag, "BagGoodsView/Other"));
     EXPECT_TRUE(Active(UIPanelType::Bag, "BagGoodsView/SureBtn"));
+    // The comparison shows the good's item, and nothing worn beside it.
+    EXPECT_TRUE(Active(UIPanelType::Bag, right));
+    EXPECT_NE(TextAt(UIPanelType::Bag, right + "/Name/Text").find("蛮力战斧"), std::string::npos);
+    EXPECT_FALSE(Active(UIPanelType::Bag, left));
 
     view->OnSureBtn();
-    const platform::ItemInfo worn = battle->GetItemInfoAtSlot("103");
+    platform::ItemInfo worn = battle->GetItemInfoAtSlot("103");
     ASSERT_NE(worn.item, nullptr);
     EXPECT_EQ(worn.item->Name(), "103");
-    EXPECT_FALSE(Holds(uid));
+    EXPECT_FALSE(Holds(axe));
     EXPECT_EQ(Tip(), "佩戴成功");
     EXPECT_EQ(skeletonRefreshes, 1);
+    _ui->ClosePanel(UIPanelType::BlueLightTips, false);
+
+    // The second weapon is compared with the worn one and replaces it.
+    CellOf(panel, sword)->OnClick();
+    EXPECT_EQ(view->Type(), BagGoodsType::ReplaceEquip);
+    EXPECT_EQ(TextAt(UIPanelType::Bag, "BagGoodsView/SureBtn/Text"), "替换装备");
+    EXPECT_TRUE(Active(UIPanelType::Bag, left));
+    EXPECT_NE(TextAt(UIPanelType::Bag, left + "/Name/Text").find("蛮力战斧"), std::string::npos);
+    EXPECT_NE(TextAt(UIPanelType::Bag, right + "/Name/Text").find("木质短剑"), std::string::npos);
+    view->OnSureBtn();
+    worn = battle->GetItemInfoAtSlot("101");
+    ASSERT_NE(worn.item, nullptr);
+    EXPECT_EQ(worn.item->Name(), "101");
+    EXPECT_EQ(Tip(), "替换成功");
+    EXPECT_FALSE(Holds(sword));
 }
 
 TEST_F(BagScreenTest, EquipmentWithoutAnEquipRowOffersNoConfirm) {
@@ -340,6 +365,7 @@ TEST_F(BagScreenTest, EquipmentWithoutAnEquipRowOffersNoConfirm) {
     UIBagPanel* panel = Open();
     panel->GoodsView()->Setting(BagData{item, StoreType::Equip}, [] {});
     EXPECT_FALSE(panel->GoodsView()->CanConfirm());
+    EXPECT_FALSE(Active(UIPanelType::Bag, "BagGoodsView/UIEquipCompared/Right"));
     EXPECT_FALSE(Active(UIPanelType::Bag, "BagGoodsView/SureBtn"));
     EXPECT_TRUE(Active(UIPanelType::Bag, "BagGoodsView/ExitBtn"));
 }
