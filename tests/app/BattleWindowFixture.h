@@ -12,10 +12,13 @@
 #include <vector>
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "battle/BattleReset.h"
 #include "battle/IUnit.h"
 #include "battle/PropertyId.h"
+#include "config/ConfigReset.h"
 #include "core/CoreReset.h"
 #include "core/Global.h"
+#include "data/DataReset.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransformUtility.h"
@@ -43,7 +46,7 @@ struct Step {
 class BattleWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCoreForTests();
+        ResetStores();
         _display = std::make_unique<WindowTestDisplay>();
         if (!_display->Ok()) {
             if (XvfbServer::DisplayRequired())
@@ -53,7 +56,15 @@ protected:
     }
     void TearDown() override {
         _display.reset();
+        ResetStores();
+    }
+    // The data folder is emptied for each run, and so are the stores the last run filled in
+    // memory: a second run in one process starts as a fresh player too.
+    static void ResetStores() {
         ResetCoreForTests();
+        ResetDataForTests();
+        ResetBattleForTests();
+        ResetConfigForTests();
     }
 
     static CommandLine Options(int64_t frames) {
