@@ -12,10 +12,13 @@
 #include <vector>
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "battle/BattleReset.h"
 #include "battle/IUnit.h"
 #include "battle/PropertyId.h"
+#include "config/ConfigReset.h"
 #include "core/CoreReset.h"
 #include "core/Global.h"
+#include "data/DataReset.h"
 #include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransformUtility.h"
@@ -43,7 +46,7 @@ struct Step {
 class BattleWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCoreForTests();
+        ResetStores();
         _display = std::make_unique<WindowTestDisplay>();
         if (!_display->Ok()) {
             if (XvfbServer::DisplayRequired())
@@ -53,7 +56,15 @@ protected:
     }
     void TearDown() override {
         _display.reset();
+        ResetStores();
+    }
+    // The data folder is emptied for each run, and so are the stores the last run filled in
+    // memory: a second run in one process starts as a fresh player too.
+    static void ResetStores() {
         ResetCoreForTests();
+        ResetDataForTests();
+        ResetBattleForTests();
+        ResetConfigForTests();
     }
 
     static CommandLine Options(int64_t frames) {
@@ -139,6 +150,22 @@ protected:
                        player != nullptr && player->IsPlaying();
             });
         }
+    }
+    // The lesson on the first card dealt, a second into the run: a tap where it points.
+    static void AddCardLesson(std::vector<Step>& steps) {
+        auto pointing = [] {
+            TutorialPlayer* player = TutorialPlayer::Current();
+            return player != nullptr && player->IsPlaying() &&
+                   player->PlayingStage()->Name() == "newbie_find_card" &&
+                   player->FocusRect().width > 0.0f;
+        };
+        auto at = [] { return TutorialPlayer::Current()->FocusRect().Center(); };
+        steps.push_back(
+            {pointing, [at] { ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(at(), true)); }});
+        steps.push_back(
+            {nullptr, [at] { ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(at(), false)); }});
+        for (int i = 0; i < 12; ++i)
+            steps.push_back({nullptr, [] {}});
     }
     static UIBattlePanel* Battle() {
         return Global::UI == nullptr
