@@ -151,12 +151,14 @@ protected:
             });
         }
     }
-    // The lesson on the first card dealt, a second into the run: a tap where it points.
-    static void AddCardLesson(std::vector<Step>& steps) {
-        auto pointing = [] {
+    // The lesson on the first card dealt, a second into the run (or, given its stage, the
+    // lesson on the first card package): a tap where it points.
+    static void AddCardLesson(std::vector<Step>& steps,
+                              std::string stage = "newbie_find_card") {
+        auto pointing = [stage] {
             TutorialPlayer* player = TutorialPlayer::Current();
             return player != nullptr && player->IsPlaying() &&
-                   player->PlayingStage()->Name() == "newbie_find_card" &&
+                   player->PlayingStage()->Name() == stage &&
                    player->FocusRect().width > 0.0f;
         };
         auto at = [] { return TutorialPlayer::Current()->FocusRect().Center(); };

@@ -112,6 +112,7 @@ protected:
     static void AddToTheShop(std::vector<Step>& steps) {
         AddPrologue(steps);
         AddTutorial(steps);
+        AddCardLesson(steps);
         AddWin(steps);
         AddWait(steps, [] { return OfferShown(); });
     }
@@ -190,8 +191,10 @@ TEST_F(ShopWindowTest, TheWalkOutThenTheRestRoomAndARandomEventFromTheRoomPanels
                          cancelled = !Global::UI->IsShowing(R) && !UISelectEventPanel::Store_State;
                      }});
 
-    // The second shop: the rest room, through the button row a designer would show.
+    // The second shop: the rest room, through the button row a designer would show. The won
+    // fight brings the first card package, and with it its lesson.
     AddWin(steps);
+    AddCardLesson(steps, "newbie_find_cardpackage");
     AddWait(steps, [] { return OfferShown(); });
     int goldBeforeRest = -1, goldAfterRest = -1;
     bool restClosed = false;
