@@ -186,6 +186,10 @@ TEST_F(SaveLoadTest, LoadScenarios) {
         for (const std::string& copy : s.cloud)
             PutCloud(copy);
         _store->SetFaults(s.faults);
+        // Streaming 8 MB through a sanitized build on a loaded machine can outlast the
+        // fixture's short timeout, which would turn "too big" into "timed out".
+        if (s.faults.reply == Reply::Oversend)
+            platform::Settings::SetOverride("CloudTimeoutSeconds", "20");
         platform::Log::Capture log;
         EXPECT_EQ(Load(), s.notLoaded);
         EXPECT_EQ(_save->LastLoadOutcome(), s.outcome);
