@@ -27,6 +27,8 @@ constexpr double kThinkSeconds = 0.2;
 constexpr double kSameNodeSeconds = 0.6;
 // A skill whose cooldown mask has not shown this long after the tap did not go off.
 constexpr double kSkillCheckSeconds = 1.0;
+// Scrolls of the genealogy list looking for its newest row.
+constexpr int kMostScrolls = 40;
 
 constexpr const char* kHeroName = "阿青";
 constexpr const char* kFamilyName = "林";
@@ -83,6 +85,8 @@ std::vector<AutoplayPlayer::Moment> AutoplayPlayer::TakeMoments() {
 void AutoplayPlayer::NoteProgress(const std::string& what) {
     _lastProgress = what;
     _lastProgressAt = _now;
+    if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
+        std::fprintf(stderr, "autoplay %.2f progress %s\n", _now, what.c_str());
 }
 
 void AutoplayPlayer::Frame(double now, AutoplayInput& input) {
@@ -195,7 +199,7 @@ bool AutoplayPlayer::TapNode(GameObject* node) {
     // Too soon for the same button: wait rather than try something else.
     if (last != _tappedAt.end() && _now - last->second < kSameNodeSeconds) return true;
     _tappedAt[key] = _now;
-    _hand.Tap(*S::Centre(node));
+    _hand.Tap(*S::TapPoint(node));
     if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
         std::fprintf(stderr, "autoplay %.2f tap %s\n", _now, key.c_str());
     return true;
@@ -206,7 +210,7 @@ bool AutoplayPlayer::TapPath(UIPanelType type, const char* path) {
 }
 
 void AutoplayPlayer::Drag(GameObject* from, GameObject* to) {
-    _hand.Drag(*S::Centre(from), *S::Centre(to));
+    _hand.Drag(*S::TapPoint(from), *S::Centre(to));
 }
 
 bool AutoplayPlayer::Act() {
@@ -279,7 +283,7 @@ bool AutoplayPlayer::OnPrologue() {
             if (input == nullptr || !input->GetText().empty()) continue;
             if (!S::Reachable(field)) return false;
             _tappedAt[PathOf(field)] = _now;
-            _hand.Tap(*S::Centre(field));
+            _hand.Tap(*S::TapPoint(field));
             _hand.Type(name);
             return true;
         }
@@ -325,7 +329,7 @@ bool AutoplayPlayer::OnGenes() {
         const std::string key = PathOf(button);
         if (_tappedAt.count(key) != 0 && _now - _tappedAt[key] < kSameNodeSeconds) return true;
         _tappedAt[key] = _now;
-        _hand.Tap(*S::Centre(button));
+        _hand.Tap(*S::TapPoint(button));
         v.page += step;
         return true;
     };
@@ -424,13 +428,27 @@ bool AutoplayPlayer::OnGenealogy() {
     if (!_menu.detail) {
         GameObject* newest = nullptr;
         int64_t seniority = -1;
-        for (GameObject* label : S::ShownNamed(S::Shown(G, "ScrollView"), "Generation")) {
+        GameObject* view = S::Shown(G, "ScrollView");
+        for (GameObject* label : S::ShownNamed(view, "Generation")) {
             GameObject* item = label;
             for (int up = 0; up < 3 && item != nullptr; ++up) item = item->Parent();
             const int64_t n = NumberOr(S::Text(label), -1);
             if (item != nullptr && n > seniority && S::Reachable(S::Shown(item, "Button"))) {
                 seniority = n;
                 newest = S::Shown(item, "Button");
+            }
+        }
+        // The newest row is the last: scroll down the list until a scroll shows no newer one.
+        if (view != nullptr && seniority > _menu.newestSeen && _menu.scrolls < kMostScrolls) {
+            _menu.newestSeen = seniority;
+            ++_menu.scrolls;
+            const auto corners = S::Centre(view);
+            const platform::Rect area = S::ScreenRect(view);
+            if (corners && area.height > 0.0f) {
+                _hand.Drag({corners->x, area.y + area.height * 0.15f},
+                           {corners->x, area.y + area.height * 0.85f});
+                _thinkAt = _now + 0.5;  // the list settles before it is read again
+                return true;
             }
         }
         if (newest != nullptr) {
@@ -552,7 +570,7 @@ bool AutoplayPlayer::OnCards(GameObject* battle) {
     if (!packages.empty()) {
         if (!TapNode(packages.front()) && S::Reachable(packages.front())) {
             _tappedAt[PathOf(packages.front())] = _now;
-            _hand.Tap(*S::Centre(packages.front()));
+            _hand.Tap(*S::TapPoint(packages.front()));
         }
         ++_totals.packages;
         return true;

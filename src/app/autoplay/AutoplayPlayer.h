@@ -61,6 +61,8 @@ private:
         bool genealogy = false;
         bool detail = false;
         bool bonus = false;
+        int64_t newestSeen = -1;
+        int scrolls = 0;
     };
     struct GeneVisit {
         bool implicit = false;   // the implicit tier is the one shown
