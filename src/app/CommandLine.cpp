@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -16,6 +17,11 @@ bool ParseUInt64(std::string_view text, uint64_t& out) {
     if (text.empty() || text.front() == '-') return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A positive whole number (a count of runs, saves or frames).
+bool ParseCount(std::string_view text, int64_t& out) {
+    return ParseInt64(text, out) && out >= 1;
 }
 
 bool ParseSeconds(const std::string& text, float& out) {
@@ -58,6 +64,17 @@ std::string UsageText() {
            "  --check-content      check the configuration content under the asset root, print\n"
            "                       each broken rule and exit (1 when any is broken)\n"
            "  --screenshot FILE    with --frames N: draw frame N into a PNG file, no display needed\n"
+           "  --autoplay           a scripted player plays the family (needs --seed and --runs;\n"
+           "                       the default --dt becomes 0.033333; without --data-dir the\n"
+           "                       saves go to a fresh temporary folder)\n"
+           "  --runs N             with --autoplay: the runs to play, one generation each\n"
+           "  --stuck-minutes M    with --autoplay: in-game minutes without progress before the\n"
+           "                       run is reported stuck (default 10; fractions allowed)\n"
+           "  --save-log FILE      with --autoplay: a line per completed save and the first load\n"
+           "  --stop-after-saves N with --autoplay: end after the N-th completed save\n"
+           "  --capture DIR        with --autoplay in a window: read frames back into PNG files\n"
+           "  --capture-until fight  with --capture: end once the fight capture is written\n"
+           "  --present-every K    with --autoplay in a window: draw one frame in K\n"
            "  --version            print the version and exit\n"
            "  --help               show this text\n";
 }
@@ -72,6 +89,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = std::move(message);
         return r;
     };
+    // Flags that mean something only to the scripted player.
+    static const std::set<std::string> kAutoplayOnly = {
+        "--runs", "--stuck-minutes", "--save-log", "--stop-after-saves", "--capture",
+        "--capture-until", "--present-every"};
+    bool dtGiven = false;
+    std::string autoplayOnlyGiven;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -151,9 +174,76 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail("--screenshot needs a file");
             r.options.screenshot = v;
+        } else if (arg == "--autoplay") {
+            if (!flagOnly()) return fail("--autoplay takes no value");
+            r.options.autoplay.enabled = true;
+        } else if (arg == "--runs") {
+            std::string v;
+            if (!takeValue(v)) return fail("--runs needs a number of runs");
+            if (!ParseCount(v, r.options.autoplay.runs)) {
+                return fail("--runs must be a whole number of runs, 1 or more (got '" + v + "')");
+            }
+        } else if (arg == "--stuck-minutes") {
+            std::string v;
+            if (!takeValue(v)) return fail("--stuck-minutes needs a number of minutes");
+            char* end = nullptr;
+            const double minutes = v.empty() ? 0.0 : std::strtod(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(minutes) ||
+                minutes <= 0.0) {
+                return fail("--stuck-minutes must be a number of minutes above 0 (got '" + v +
+                            "')");
+            }
+            r.options.autoplay.stuckMinutes = minutes;
+        } else if (arg == "--save-log") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--save-log needs a file");
+            r.options.autoplay.saveLog = v;
+        } else if (arg == "--stop-after-saves") {
+            std::string v;
+            int64_t n = 0;
+            if (!takeValue(v)) return fail("--stop-after-saves needs a number of saves");
+            if (!ParseCount(v, n)) {
+                return fail("--stop-after-saves must be a whole number of saves, 1 or more (got '" +
+                            v + "')");
+            }
+            r.options.autoplay.stopAfterSaves = n;
+        } else if (arg == "--capture") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--capture needs a folder");
+            r.options.autoplay.captureDir = v;
+        } else if (arg == "--capture-until") {
+            std::string v;
+            if (!takeValue(v)) return fail("--capture-until needs a moment");
+            if (v != "fight") return fail("--capture-until must be 'fight' (got '" + v + "')");
+            r.options.autoplay.captureUntil = v;
+        } else if (arg == "--present-every") {
+            std::string v;
+            if (!takeValue(v)) return fail("--present-every needs a number of frames");
+            if (!ParseCount(v, r.options.autoplay.presentEvery)) {
+                return fail("--present-every must be a whole number of frames, 1 or more (got '" +
+                            v + "')");
+            }
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
+        if (arg == "--dt") dtGiven = true;
+        if (arg != "--autoplay" && kAutoplayOnly.count(arg) != 0) autoplayOnlyGiven = arg;
+    }
+    if (r.options.help) return r;
+    AutoplayOptions& autoplay = r.options.autoplay;
+    if (!autoplay.enabled && !autoplayOnlyGiven.empty()) {
+        return fail(autoplayOnlyGiven + " needs --autoplay");
+    }
+    if (autoplay.enabled) {
+        if (!r.options.seed) return fail("--autoplay needs --seed S");
+        if (autoplay.runs < 1) return fail("--autoplay needs --runs N");
+        // The autoplay ends by itself; a frame budget or a single screenshot would cut a run.
+        if (r.options.frames) return fail("--autoplay cannot be bounded by --frames");
+        if (r.options.screenshot) return fail("--autoplay cannot take --screenshot");
+        if (autoplay.captureUntil && !autoplay.captureDir) {
+            return fail("--capture-until needs --capture DIR");
+        }
+        if (!dtGiven) r.options.dt = 1.0f / 30.0f;
     }
     if (!r.options.help && r.options.screenshot && (!r.options.frames || *r.options.frames < 1)) {
         return fail("--screenshot needs --frames N with N of 1 or more");

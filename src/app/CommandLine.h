@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AutoplayOptions.h"
+
 struct CommandLine {
     bool help = false;
     // Print "kelvaro <version>" and exit.
@@ -16,7 +18,8 @@ struct CommandLine {
     bool checkContent = false;
     // Frames to run before quitting; none means until the game or the user quits.
     std::optional<int64_t> frames;
-    // Fixed frame step in seconds for headless runs and bounded runs.
+    // Fixed frame step in seconds for headless runs and bounded runs (1/30 s with --autoplay,
+    // unless --dt is given).
     float dt = 1.0f / 60.0f;
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
@@ -25,6 +28,8 @@ struct CommandLine {
     std::optional<std::string> updateServer;
     // Draw the last of the --frames frames into this PNG file, without a window.
     std::optional<std::filesystem::path> screenshot;
+    // --autoplay and the flags that go with it.
+    AutoplayOptions autoplay;
 };
 
 struct CommandLineResult {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,8 @@
 #include "app/InventoryStartUp.h"
 #include "app/StartFailureScreen.h"
 #include "app/StartUp.h"
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/autoplay/AutoplayInput.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
 #include "core/CoreTypes.h"
@@ -93,7 +96,8 @@ void RunHeadless(const CommandLine& options, const std::function<bool()>& afterF
     gInterrupted = false;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    const bool paced = !options.frames.has_value();
+    // The scripted player is a bounded run too: it ends by itself, as fast as it can.
+    const bool paced = !options.frames.has_value() && !options.autoplay.enabled;
     const auto step = std::chrono::duration<double>(options.dt);
     auto next = std::chrono::steady_clock::now();
     for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
@@ -194,17 +198,25 @@ int RunGame(const CommandLine& options) {
     return RunGame(options, MakeStartUpList());
 }
 
-int RunGame(const CommandLine& options, StartUpList startUpList) {
+int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
+    CommandLine options = givenOptions;
+    std::filesystem::path autoplayDataDir;
+    if (options.autoplay.enabled) autoplayDataDir = AutoplayDriver::PrepareStart(options);
     if (!StartPlatform(options)) return 1;
     BuildFirstScene(std::move(startUpList));
+    std::unique_ptr<AutoplayDriver> autoplay;
+    if (options.autoplay.enabled) {
+        autoplay = std::make_unique<AutoplayDriver>(options, AutoplayInput::Headless());
+    }
 
     int exitCode = 0;
     bool inWindow = false;
     bool failureShown = false;
     // After every frame: a failed start-up ends the run with exit code 1. In a window it first
-    // shows what failed, until the player closes the window or presses a key.
-    auto afterFrame = [&exitCode, &inWindow, &failureShown]() {
-        if (!Global::StartUpFailed()) return true;
+    // shows what failed, until the player closes the window or presses a key. The scripted
+    // player, when there is one, acts after the frame and may end the run.
+    auto afterFrame = [&exitCode, &inWindow, &failureShown, &autoplay]() {
+        if (!Global::StartUpFailed()) return autoplay == nullptr || autoplay->OnFrame();
         if (failureShown) return !platform::Input::AnyKeyDown();
         platform::Log::Error("kelvaro: quitting, the start-up failed in " +
                              Global::StartUpError());
@@ -223,11 +235,16 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
         bool ranInWindow = false;
         if (!options.headless && platform::sdl::WindowLoop::DisplayNamed()) {
             inWindow = true;
+            if (autoplay) autoplay->SetInput(AutoplayInput::Window());
             ranInWindow = RunWindowed(options, afterFrame);
             inWindow = false;
         }
-        if (!ranInWindow) RunHeadless(options, afterFrame);
+        if (!ranInWindow) {
+            if (autoplay) autoplay->SetInput(AutoplayInput::Headless());
+            RunHeadless(options, afterFrame);
+        }
     }
+    if (autoplay && exitCode == 0) exitCode = autoplay->Finish();
 
     platform::FrameDriver::NotifyQuit();
     platform::TaskScheduler::DestroyAll();
@@ -237,5 +254,10 @@ int RunGame(const CommandLine& options, StartUpList startUpList) {
     if (Global::BattleSys != nullptr) Global::BattleSys->ClearBattlefield();
     // A request to a slow update server must not hold the exit for its whole time-out.
     platform::BackgroundWork::Shutdown(std::chrono::seconds(2));
+    autoplay.reset();
+    if (!autoplayDataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(autoplayDataDir, ec);
+    }
     return exitCode;
 }

@@ -78,4 +78,81 @@ TEST(CommandLineTest, BadCommandLinesNameWhatIsWrong) {
     }
 }
 
+TEST(CommandLineTest, AutoplayFlags) {
+    CommandLineResult r = ParseCommandLine(
+        {"--autoplay", "--seed", "7", "--runs", "3", "--headless", "--stuck-minutes", "0.2",
+         "--save-log", "out/saves.log", "--stop-after-saves=2", "--capture", "out/cap",
+         "--capture-until", "fight", "--present-every", "10", "--data-dir", "/tmp/fam"});
+    ASSERT_EQ(r.error, "");
+    const AutoplayOptions& a = r.options.autoplay;
+    EXPECT_TRUE(a.enabled);
+    EXPECT_EQ(a.runs, 3);
+    EXPECT_DOUBLE_EQ(a.stuckMinutes, 0.2);
+    EXPECT_EQ(a.saveLog->string(), "out/saves.log");
+    EXPECT_EQ(a.stopAfterSaves.value(), 2);
+    EXPECT_EQ(a.captureDir->string(), "out/cap");
+    EXPECT_EQ(a.captureUntil.value(), "fight");
+    EXPECT_EQ(a.presentEvery, 10);
+    EXPECT_FLOAT_EQ(r.options.dt, 1.0f / 30.0f) << "the autoplay's own default step";
+
+    CommandLineResult plain = ParseCommandLine({"--autoplay", "--seed=1", "--runs=1"});
+    ASSERT_EQ(plain.error, "");
+    EXPECT_DOUBLE_EQ(plain.options.autoplay.stuckMinutes, 10.0);
+    EXPECT_EQ(plain.options.autoplay.presentEvery, 1);
+    EXPECT_FALSE(plain.options.autoplay.saveLog.has_value());
+    EXPECT_FALSE(plain.options.autoplay.stopAfterSaves.has_value());
+    EXPECT_FALSE(plain.options.autoplay.captureDir.has_value());
+    // A given step wins over the autoplay's default, wherever it stands.
+    EXPECT_FLOAT_EQ(ParseCommandLine({"--dt", "0.05", "--autoplay", "--seed", "1", "--runs", "1"})
+                        .options.dt,
+                    0.05f);
+    EXPECT_FALSE(ParseCommandLine({}).options.autoplay.enabled);
+}
+
+TEST(CommandLineTest, BadAutoplayCommandLines) {
+    struct Case {
+        Args args;
+        const char* mentions;
+    };
+    const Args base = {"--autoplay", "--seed", "7", "--runs", "1"};
+    auto with = [&base](Args extra) {
+        Args all = base;
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "--runs", "1"}, "--autoplay needs --seed"},
+        {{"--autoplay", "--seed", "7"}, "--autoplay needs --runs"},
+        {{"--autoplay=yes"}, "--autoplay takes no value"},
+        {with({"--runs", "0"}), "--runs must be"},
+        {with({"--runs", "two"}), "--runs must be"},
+        {with({"--runs"}), "--runs needs"},
+        {with({"--stuck-minutes", "0"}), "--stuck-minutes must be"},
+        {with({"--stuck-minutes", "-1"}), "--stuck-minutes must be"},
+        {with({"--stuck-minutes", "inf"}), "--stuck-minutes must be"},
+        {with({"--stuck-minutes", "5m"}), "--stuck-minutes must be"},
+        {with({"--save-log="}), "--save-log needs a file"},
+        {with({"--stop-after-saves", "0"}), "--stop-after-saves must be"},
+        {with({"--capture"}), "--capture needs a folder"},
+        {with({"--capture-until", "death"}), "--capture-until must be 'fight'"},
+        {with({"--capture-until", "fight"}), "--capture-until needs --capture"},
+        {with({"--present-every", "0"}), "--present-every must be"},
+        {with({"--frames", "10"}), "--autoplay cannot be bounded by --frames"},
+        {with({"--screenshot", "a.png", "--frames", "1"}), "--autoplay cannot be"},
+        // The player's flags alone would be silently ignored by a normal run.
+        {{"--runs", "3"}, "--runs needs --autoplay"},
+        {{"--save-log", "s.log"}, "--save-log needs --autoplay"},
+        {{"--stop-after-saves", "1"}, "--stop-after-saves needs --autoplay"},
+        {{"--present-every", "2"}, "--present-every needs --autoplay"},
+        {{"--capture", "d"}, "--capture needs --autoplay"},
+        {{"--stuck-minutes", "1"}, "--stuck-minutes needs --autoplay"},
+    };
+    for (const Case& c : cases) {
+        std::string error = ParseCommandLine(c.args).error;
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << line << ": " << error;
+    }
+}
+
 }  // namespace
