@@ -28,61 +28,14 @@
 #include <thread>
 #include <vector>
 
-#include "data/Genealogy.h"
-#include "data/StoreTraits.h"
+#include "SavedRun.h"
 #include "platform/base/FileSystem.h"
-#include "platform/saves/SaveFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-struct LogLine {
-    std::string kind;  // "load" or "save"
-    int64_t counter = -1;
-    std::string digest;
-};
-
-// The whole lines of a save log; a line the writer has not finished is not one.
-std::vector<LogLine> ReadLog(const fs::path& file) {
-    std::vector<LogLine> lines;
-    const std::string text = platform::FileSystem::ReadFile(file).value_or("");
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos;
-         start = end + 1, end = text.find('\n', start)) {
-        std::istringstream in(text.substr(start, end - start));
-        LogLine line;
-        in >> line.kind >> line.counter >> line.digest;
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-int64_t CountSaves(const std::vector<LogLine>& lines) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [](const LogLine& l) { return l.kind == "save"; });
-}
-
-// The genealogy records of the save file in a data folder; -1 when there is no readable one.
-int64_t RecordsInSave(const fs::path& dataDir) {
-    std::optional<std::string> bytes = platform::FileSystem::ReadFile(dataDir / "ss.s3");
-    if (!bytes)
-        return -1;
-    platform::SaveFileRead read = platform::SaveFile::Read(*bytes);
-    if (!read.ok)
-        return -1;
-    const std::string snapshot = read.contents.values.GetText("datamgr", "");
-    if (snapshot.empty())
-        return 0;
-    nlohmann::json types = nlohmann::json::parse(snapshot, nullptr, false);
-    if (!types.is_array())
-        return -1;
-    for (const nlohmann::json& type : types)
-        if (type.value("TypeName", "") == Server::StoreTraits<Server::Genealogy>::TypeName)
-            return static_cast<int64_t>(type.value("Elements", nlohmann::json::array()).size());
-    return 0;
-}
+using namespace SavedRun;
 
 // A child running the game, killed and reaped if the test leaves early.
 class Child {
