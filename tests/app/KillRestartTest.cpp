@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +246,9 @@ std::optional<std::string> RunTrial(const fs::path& dir, const Plan& plan) {
     if (plan.toTheEnd && LastRunRecords(againOut) < recordsAtKill)
         return name + "the restarted player's last run shows fewer records than the save it "
                       "loaded (" + std::to_string(recordsAtKill) + ")\n" + againOut;
+    std::printf("%slast logged save %lld, loaded %lld, records %lld then %lld\n", name.c_str(),
+                static_cast<long long>(last->counter), static_cast<long long>(load.counter),
+                static_cast<long long>(recordsAtKill), static_cast<long long>(recordsAtEnd));
     return std::nullopt;
 }
 

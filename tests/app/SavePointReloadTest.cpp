@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using namespace SavedRun;
 
 // A seed whose first run is short and still buys a gene and ends in a settlement.
-constexpr uint64_t kShortRunSeed = 7;
+constexpr uint64_t kShortRunSeed = 10;
 
 class SavePointReloadTest : public ::testing::Test {
 protected:
