@@ -502,12 +502,15 @@ platform::Task<bool> EasySaveSystem::RunLoad() {
             _outcome = SaveLoadOutcome::FreshAfterUnreadable;
         }
     }
+    // What was loaded, before anything of the game can touch it.
+    std::shared_ptr<ISaveObserver> observer = CurrentObserver();
+    const std::string loadedDigest = observer != nullptr ? Digest() : std::string();
     Server::ServerSaver::GetInst().SetSaveSettings(&_cache);
     // The flag comes last: while the store fills, nothing may be written back.
     LoadAll();
     _init = true;
-    if (std::shared_ptr<ISaveObserver> observer = CurrentObserver())
-        observer->OnLoaded(_saveNumber, Digest());
+    if (observer != nullptr)
+        observer->OnLoaded(_saveNumber, loadedDigest);
     co_return false;
 }
 

@@ -271,6 +271,7 @@ TEST_P(KillRestartTest, TheRestartLoadsTheLastLoggedSaveOrALaterOne) {
 INSTANTIATE_TEST_SUITE_P(Trials, KillRestartTest, ::testing::Values(0, 1, 2));
 
 // A hundred trials, eight at a time, SIGTERM in ten of them; each restart plays to the end.
+// Three runs log about 30 saves: the kill comes after at most 24, so few players end first.
 TEST(KillRestartAcceptanceTest, DISABLED_AHundredTrialsEightAtATime) {
     constexpr int kTrials = 100;
     constexpr int kAtATime = 8;
@@ -280,7 +281,7 @@ TEST(KillRestartAcceptanceTest, DISABLED_AHundredTrialsEightAtATime) {
     for (int w = 0; w < kAtATime; ++w) {
         workers.emplace_back([&] {
             for (int trial = next++; trial < kTrials; trial = next++) {
-                const Plan plan = PlanOf(trial, trial % 10 == 9, 40, true);
+                const Plan plan = PlanOf(trial, trial % 10 == 9, 24, true);
                 failures[static_cast<size_t>(trial)] =
                     RunTrial(TrialsFolder() / std::to_string(trial), plan);
             }
