@@ -110,7 +110,7 @@ struct Plan {
     bool toTheEnd = false;  // the restart plays its runs out, else it stops after one save
 };
 
-// Trial k of a set: SIGTERM for the trials that `terms` picks, SIGKILL for the rest.
+// The draws of one trial, from its number alone; `term` sends SIGTERM instead of SIGKILL.
 Plan PlanOf(int trial, bool term, int64_t maxSaves, bool toTheEnd) {
     std::mt19937_64 draw(0x6b696c6cULL + static_cast<uint64_t>(trial));
     Plan plan;
