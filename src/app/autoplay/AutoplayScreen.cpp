@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/Global.h"
@@ -97,17 +98,38 @@ std::optional<platform::Vector2> AutoplayScreen::Centre(platform::GameObject* no
     return platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), middle);
 }
 
-bool AutoplayScreen::Reachable(platform::GameObject* node) {
-    if (node == nullptr || !node->ActiveInHierarchy() || node->IsDestroying()) return false;
-    const std::optional<platform::Vector2> centre = Centre(node);
-    if (!centre) return false;
-    if (centre->x < 0.0f || centre->y < 0.0f ||
-        centre->x >= static_cast<float>(platform::Screen::Width()) ||
-        centre->y >= static_cast<float>(platform::Screen::Height())) {
-        return false;
-    }
-    return IsInside(platform::EventSystem::Raycast(*centre), node);
+platform::Rect AutoplayScreen::ScreenRect(platform::GameObject* node) {
+    if (node == nullptr || node->GetRectTransform() == nullptr) return {};
+    const auto corners = node->GetRectTransform()->WorldCorners();
+    const platform::Vector2 low =
+        platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), corners[0]);
+    const platform::Vector2 high =
+        platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), corners[2]);
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+            std::abs(high.y - low.y)};
 }
+
+std::optional<platform::Vector2> AutoplayScreen::TapPoint(platform::GameObject* node) {
+    if (node == nullptr || !node->ActiveInHierarchy() || node->IsDestroying()) return std::nullopt;
+    const platform::Rect area = ScreenRect(node);
+    if (area.width <= 0.0f || area.height <= 0.0f) return std::nullopt;
+    // The centre first, then a grid over the inner part of the rectangle.
+    static const float kAcross[] = {0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
+    for (float fy : kAcross) {
+        for (float fx : kAcross) {
+            const platform::Vector2 at{area.x + area.width * fx, area.y + area.height * fy};
+            if (at.x < 0.0f || at.y < 0.0f ||
+                at.x >= static_cast<float>(platform::Screen::Width()) ||
+                at.y >= static_cast<float>(platform::Screen::Height())) {
+                continue;
+            }
+            if (IsInside(platform::EventSystem::Raycast(at), node)) return at;
+        }
+    }
+    return std::nullopt;
+}
+
+bool AutoplayScreen::Reachable(platform::GameObject* node) { return TapPoint(node).has_value(); }
 
 bool AutoplayScreen::Tappable(platform::GameObject* node) {
     if (node == nullptr || !node->ActiveInHierarchy()) return false;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Rect.h"
 #include "platform/base/Vector2.h"
 #include "ui/UIPanelType.h"
 
@@ -31,12 +32,17 @@ public:
     static std::vector<platform::GameObject*> ShownNamed(platform::GameObject* root,
                                                          std::string_view name);
 
-    // Shows, takes a tap (an interactable button or a click listener) and a tap at its centre
+    // Shows, takes a tap (an interactable button or a click listener) and a tap somewhere on it
     // would hit it or something inside it.
     static bool Tappable(platform::GameObject* node);
-    // Shows and a tap at its centre would hit it or something inside it (for drag targets).
+    // Shows and a tap somewhere on it would hit it or something inside it.
     static bool Reachable(platform::GameObject* node);
+    // Where a tap reaches the node: its centre when that is not covered, else the first of a few
+    // points across it that is; none when the node cannot be reached.
+    static std::optional<platform::Vector2> TapPoint(platform::GameObject* node);
     static std::optional<platform::Vector2> Centre(platform::GameObject* node);
+    // The node's rectangle in screen pixels (origin lower-left); empty without one.
+    static platform::Rect ScreenRect(platform::GameObject* node);
 
     // The label's text: the node's own text, else the first showing text below it.
     static std::string Text(platform::GameObject* node);
