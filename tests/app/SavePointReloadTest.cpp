@@ -87,9 +87,11 @@ TEST_F(SavePointReloadTest, EverySaveOfARunReloadsIntoAFreshStoreWithTheLiveDige
         EXPECT_EQ(it->second, line.digest) << "save " << line.counter;
     }
     // The run went through every save point: the prologue, a purchase, a fight, its end.
+    // A change to the player or the content may take these away from the seed: then pick
+    // another seed whose first run is short and still buys a gene.
     EXPECT_GE(CountSaves(lines), 4);
-    EXPECT_GE(GeneLevelsInSave(*options.dataDir), 1);
-    EXPECT_GE(RecordsInSave(*options.dataDir), 1);
+    EXPECT_GE(GeneLevelsInSave(*options.dataDir), 1) << "seed " << kShortRunSeed << " bought no gene";
+    EXPECT_GE(RecordsInSave(*options.dataDir), 1) << "seed " << kShortRunSeed << " had no settlement";
 }
 
 }  // namespace
