@@ -52,6 +52,14 @@ int64_t NumberOr(std::string_view text, int64_t fallback) {
     return S::Number(text).value_or(fallback);
 }
 
+// KELVARO_AUTOPLAY_TRACE: each tap, drag and progress on standard error, for diagnosis.
+template <typename... Args>
+void Trace(const char* format, Args... args) {
+    static const bool on = std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr;
+    if (!on) return;
+    std::fprintf(stderr, format, args...);
+}
+
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(uint64_t seed, int64_t runs)
@@ -89,8 +97,7 @@ std::vector<AutoplayPlayer::Moment> AutoplayPlayer::TakeMoments() {
 void AutoplayPlayer::NoteProgress(const std::string& what) {
     _lastProgress = what;
     _lastProgressAt = _now;
-    if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
-        std::fprintf(stderr, "autoplay %.2f progress %s\n", _now, what.c_str());
+    Trace("autoplay %.2f progress %s\n", _now, what.c_str());
 }
 
 void AutoplayPlayer::Frame(double now, AutoplayInput& input) {
@@ -205,8 +212,7 @@ bool AutoplayPlayer::TapNode(GameObject* node) {
     if (last != _tappedAt.end() && _now - last->second < kSameNodeSeconds) return true;
     _tappedAt[key] = _now;
     _hand.Tap(*S::TapPoint(node));
-    if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
-        std::fprintf(stderr, "autoplay %.2f tap %s\n", _now, key.c_str());
+    Trace("autoplay %.2f tap %s\n", _now, key.c_str());
     return true;
 }
 
@@ -216,9 +222,7 @@ bool AutoplayPlayer::TapPath(UIPanelType type, const char* path) {
 
 void AutoplayPlayer::Drag(GameObject* from, GameObject* to) {
     _hand.Drag(*S::TapPoint(from), *S::Centre(to));
-    if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
-        std::fprintf(stderr, "autoplay %.2f drag %s to %s\n", _now, PathOf(from).c_str(),
-                     PathOf(to).c_str());
+    Trace("autoplay %.2f drag %s to %s\n", _now, PathOf(from).c_str(), PathOf(to).c_str());
 }
 
 bool AutoplayPlayer::Act() {
@@ -651,7 +655,11 @@ bool AutoplayPlayer::OnCards(GameObject* battle) {
     if (sellArea != nullptr) return TapPath(UIPanelType::Battle, "PlayerView/CardBattleOpt/BtnSellCard");
     // Once the fight's round runs, every card goes to the battle zone; one sent back waits a
     // while before it is tried again.
-    if (zone != nullptr && _fightStartedAt >= 0.0 && _now - _fightStartedAt >= kRoundStartSeconds) {
+    if (zone != nullptr && _fightStartedAt >= 0.0 && _now - _fightStartedAt >= kRoundStartSeconds &&
+        !cards.empty()) {
+        // Which card goes first is the player's own draw.
+        std::rotate(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(Draw() % cards.size()),
+                    cards.end());
         for (GameObject* card : cards) {
             auto until = _notUsableUntil.find(S::Text(S::Shown(card, "Root/Name")));
             if (until != _notUsableUntil.end() && _now < until->second) continue;
