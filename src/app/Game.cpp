@@ -17,6 +17,7 @@
 #include "app/StartUp.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/AutoplayInput.h"
+#include "app/autoplay/SaveLog.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
 #include "core/CoreTypes.h"
@@ -24,6 +25,7 @@
 #include "core/Global.h"
 #include "core/Observable.h"
 #include "core/SoundManager.h"
+#include "data/EasySaveSystem.h"
 #include "platform/PlatformTypes.h"
 #include "platform/agents/AgentRuntime.h"
 #include "platform/assets/Settings.h"
@@ -205,8 +207,12 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
     if (!StartPlatform(options)) return 1;
     BuildFirstScene(std::move(startUpList));
     std::unique_ptr<AutoplayDriver> autoplay;
+    // Heard on the save writer's thread; the driver learns of the saves after the frame.
+    std::shared_ptr<SaveLog> saveLog;
     if (options.autoplay.enabled) {
         autoplay = std::make_unique<AutoplayDriver>(options, AutoplayInput::Headless());
+        saveLog = std::make_shared<SaveLog>(options.autoplay.saveLog);
+        GameSystem::EasySaveSystem::SetObserver(saveLog);
     }
 
     int exitCode = 0;
@@ -215,7 +221,9 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
     // After every frame: a failed start-up ends the run with exit code 1. In a window it first
     // shows what failed, until the player closes the window or presses a key. The scripted
     // player, when there is one, acts after the frame and may end the run.
-    auto afterFrame = [&exitCode, &inWindow, &failureShown, &autoplay]() {
+    auto afterFrame = [&exitCode, &inWindow, &failureShown, &autoplay, &saveLog]() {
+        if (saveLog)
+            for (int64_t counter : saveLog->TakeCompleted()) autoplay->OnSaveCompleted(counter);
         if (!Global::StartUpFailed()) return autoplay == nullptr || autoplay->OnFrame();
         if (failureShown) return !platform::Input::AnyKeyDown();
         platform::Log::Error("kelvaro: quitting, the start-up failed in " +
@@ -255,6 +263,7 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
     // A request to a slow update server must not hold the exit for its whole time-out.
     platform::BackgroundWork::Shutdown(std::chrono::seconds(2));
     autoplay.reset();
+    GameSystem::EasySaveSystem::SetObserver(nullptr);
     if (!autoplayDataDir.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(autoplayDataDir, ec);

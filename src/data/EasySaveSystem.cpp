@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "core/Clock.h"
@@ -16,6 +17,7 @@
 #include "platform/base/Paths.h"
 #include "platform/inventory/InventoryRegistry.h"
 #include "platform/inventory/InventorySaveData.h"
+#include "platform/saves/SaveDigest.h"
 #include "platform/saves/SaveFile.h"
 #include "platform/sdk/CloudGet.h"
 #include "platform/stats/StatSet.h"
@@ -41,6 +43,14 @@ double SettingSeconds(const char* key, double fallback) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     return end != text.c_str() && value > 0 ? value : fallback;
+}
+
+std::mutex gObserverMutex;
+std::shared_ptr<ISaveObserver> gObserver;
+
+std::shared_ptr<ISaveObserver> CurrentObserver() {
+    std::lock_guard lock(gObserverMutex);
+    return gObserver;
 }
 
 // Whether copy a is a later state of the save than copy b.
@@ -136,6 +146,15 @@ platform::Task<> UploadLoop(std::shared_ptr<EasySaveSystem::Uploads> uploads,
 
 }  // namespace
 
+void EasySaveSystem::SetObserver(std::shared_ptr<ISaveObserver> observer) {
+    std::lock_guard lock(gObserverMutex);
+    gObserver = std::move(observer);
+}
+
+std::string EasySaveSystem::DigestOf(const platform::SaveCache& values, int64_t counter) {
+    return platform::SaveDigest::Of(values, counter, {KeyUserID});
+}
+
 EasySaveSystem::EasySaveSystem() : AutoSaveInterval(30.0f), _uploads(std::make_shared<Uploads>()) {}
 
 EasySaveSystem::~EasySaveSystem() {
@@ -215,7 +234,16 @@ platform::SaveCache* EasySaveSystem::Writable(const char* what) {
 
 std::string EasySaveSystem::StoreFile() {
     std::string bytes = platform::SaveFile::Write(_cache, ++_saveNumber, UtcStampText());
-    Writer().Submit(bytes);
+    if (CurrentObserver() == nullptr) {
+        Writer().Submit(bytes);
+        return bytes;
+    }
+    // The digest is made now, on the main thread, from the values these bytes hold.
+    Writer().Submit(bytes, [counter = _saveNumber, digest = Digest()](bool ok) {
+        std::shared_ptr<ISaveObserver> observer = CurrentObserver();
+        if (ok && observer != nullptr)
+            observer->OnSaved(counter, digest);
+    });
     return bytes;
 }
 
@@ -474,10 +502,15 @@ platform::Task<bool> EasySaveSystem::RunLoad() {
             _outcome = SaveLoadOutcome::FreshAfterUnreadable;
         }
     }
+    // What was loaded, before anything of the game can touch it.
+    std::shared_ptr<ISaveObserver> observer = CurrentObserver();
+    const std::string loadedDigest = observer != nullptr ? Digest() : std::string();
     Server::ServerSaver::GetInst().SetSaveSettings(&_cache);
     // The flag comes last: while the store fills, nothing may be written back.
     LoadAll();
     _init = true;
+    if (observer != nullptr)
+        observer->OnLoaded(_saveNumber, loadedDigest);
     co_return false;
 }
 

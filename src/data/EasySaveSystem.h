@@ -16,6 +16,9 @@
 // (SaveWriter.h). A full save stores once and uploads those same bytes; one upload runs at a
 // time and the newest waiting one wins. Quit waits for the writer, logging beyond the setting
 // "SaveQuitLogSeconds" (10).
+//
+// An observer (ISaveObserver.h), one for the process, hears of the load and of each completed
+// store, with the save's counter and digest.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,7 @@
 
 #include "core/BaseSystem.h"
 #include "data/IEasySaveSystem.h"
+#include "data/ISaveObserver.h"
 #include "platform/saves/SaveCache.h"
 #include "platform/saves/SaveWriter.h"
 #include "platform/sdk/CloudSaveObject.h"
@@ -86,6 +90,16 @@ public:
     void WaitForWrites();
     // True while an upload runs or waits.
     bool IsUploading() const;
+
+    // The observer of every save system (none: nobody listens, and no digest is made). Shared,
+    // since the writer's thread may still be telling the one replaced.
+    static void SetObserver(std::shared_ptr<ISaveObserver> observer);
+    // The digest of what a save holds (platform/saves/SaveDigest.h), the player's analytics id
+    // left out: it is made from the clock at the first start.
+    static std::string DigestOf(const platform::SaveCache& values, int64_t counter);
+    // The digest of the save as it stands in memory, under its last counter.
+    std::string Digest() const { return DigestOf(_cache, _saveNumber); }
+    int64_t SaveCounter() const { return _saveNumber; }
 
     // Seconds between automatic saves; nothing reads it.
     float AutoSaveInterval;

@@ -18,13 +18,14 @@ SaveWriter::~SaveWriter() {
         _thread.join();
 }
 
-uint64_t SaveWriter::Submit(std::string bytes) {
+uint64_t SaveWriter::Submit(std::string bytes, std::function<void(bool)> onDone) {
     uint64_t number = 0;
     {
         std::lock_guard lock(_mutex);
         number = _nextNumber++;
         _pending = std::move(bytes);
         _pendingNumber = number;
+        _pendingDone = std::move(onDone);
         if (!_thread.joinable())
             _thread = std::thread([this] { Loop(); });
     }
@@ -65,6 +66,8 @@ void SaveWriter::Loop() {
             return;  // stopping, nothing left to write
         std::string bytes = std::move(*_pending);
         const uint64_t number = _pendingNumber;
+        std::function<void(bool)> done = std::move(_pendingDone);
+        _pendingDone = nullptr;
         _pending.reset();
         _busy = true;
         lock.unlock();
@@ -80,6 +83,8 @@ void SaveWriter::Loop() {
         lock.unlock();
         if (onWritten)
             onWritten(number, ok);
+        if (done)
+            done(ok);
         lock.lock();
         _busy = false;
         _idle.notify_all();

@@ -25,8 +25,10 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    // Returns the write's number (1, 2, ...).
-    uint64_t Submit(std::string bytes);
+    // Returns the write's number (1, 2, ...). onDone, when given, is called on the writer's
+    // thread once these bytes were written (or failed to be), after SetOnWritten's callback and
+    // before the next write starts; bytes replaced while they wait never call theirs.
+    uint64_t Submit(std::string bytes, std::function<void(bool ok)> onDone = {});
 
     // Blocks until nothing waits and nothing is being written; true then, false when the limit
     // passed first.
@@ -54,6 +56,7 @@ private:
     std::condition_variable _idle;
     std::optional<std::string> _pending;
     uint64_t _pendingNumber = 0;
+    std::function<void(bool)> _pendingDone;
     uint64_t _nextNumber = 1;
     bool _busy = false;
     bool _stop = false;

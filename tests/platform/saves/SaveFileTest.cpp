@@ -209,16 +209,27 @@ TEST_F(SaveFileTest, ANewerWaitingWriteReplacesTheOlderOne) {
         std::lock_guard lock(writtenMutex);
         written.push_back(n);
     });
-    writer.Submit("1");
+    // Each write's own callback comes after the writer's, with the file already in place; the
+    // replaced write never calls its own.
+    std::vector<std::string> done;
+    auto doneWith = [&](std::string name) {
+        return [&, name](bool ok) {
+            std::lock_guard lock(writtenMutex);
+            done.push_back(name + (ok ? " ok " : " failed ") + FileSystem::ReadFile(file).value_or("") +
+                           " after " + std::to_string(written.size()));
+        };
+    };
+    writer.Submit("1", doneWith("first"));
     while (!FileSystem::ReadFile(file) && fs::is_empty(_dir))
         std::this_thread::yield();
-    writer.Submit("2");
-    writer.Submit("3");
+    writer.Submit("2", doneWith("second"));
+    writer.Submit("3", doneWith("third"));
     hold.unlock();
     writer.WaitForWrites();
     EXPECT_EQ(FileSystem::ReadFile(file), "3");
     std::lock_guard lock(writtenMutex);
     EXPECT_EQ(written, (std::vector<uint64_t>{1, 3}));
+    EXPECT_EQ(done, (std::vector<std::string>{"first ok 1 after 1", "third ok 3 after 2"}));
 }
 
 TEST_F(SaveFileTest, StrayTempsOfTheFileAreRemoved) {
