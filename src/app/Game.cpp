@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -204,6 +205,15 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
     CommandLine options = givenOptions;
     std::filesystem::path autoplayDataDir;
     if (options.autoplay.enabled) autoplayDataDir = AutoplayDriver::PrepareStart(options);
+    // The scripted player's lines are its standard output, for scripts to compare; what the
+    // game itself writes to the console (the event system's "fire event:" trace) goes to
+    // standard error while it plays.
+    std::streambuf* const consoleOut = std::cout.rdbuf();
+    if (options.autoplay.enabled) std::cout.rdbuf(std::cerr.rdbuf());
+    struct ConsoleBack {
+        std::streambuf* out;
+        ~ConsoleBack() { std::cout.rdbuf(out); }
+    } consoleBack{consoleOut};
     if (!StartPlatform(options)) return 1;
     BuildFirstScene(std::move(startUpList));
     std::unique_ptr<AutoplayDriver> autoplay;
