@@ -35,9 +35,9 @@ struct WindowLoopSettings {
     // Draw one frame in this many (values below 1 count as 1).
     int64_t presentEvery = 1;
     // Asked after afterFrame; true draws this frame whatever presentEvery says.
-    std::function<bool()> drawWanted;
+    std::function<bool()> drawWanted = nullptr;
     // Runs on every drawn frame, after drawing and before it is shown.
-    std::function<void()> afterDraw;
+    std::function<void()> afterDraw = nullptr;
 };
 
 class WindowLoop {
