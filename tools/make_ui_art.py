@@ -1867,6 +1867,35 @@ def bag_and_store_art():
         write_png_rgba("GameRes/UI/Store/%d" % row["id"], 96, 96, potion_icon(liquid, fill_level))
 
 
+# ---------------------------------------------------------------------------------------------
+# The heir screen's sex mark: GameRes/UI/Common/Male and Female, the usual symbols on a disc
+# ringed in blue or rose.
+
+def gender_symbol(female):
+    def symbol(u, v):
+        # The ring of the symbol, off centre so the arrow or the cross fits beside it.
+        cx, cy = (0.0, 0.18) if female else (-0.14, -0.14)
+        r = math.hypot(u - cx, v - cy)
+        if 0.22 <= r <= 0.36:
+            return True
+        if female:
+            # The cross below the ring.
+            return (abs(u) <= 0.06 and -0.62 <= v <= -0.18) or (abs(v + 0.42) <= 0.06 and abs(u) <= 0.2)
+        # The arrow up and to the right: its shaft on the diagonal, its head two short strokes.
+        along = (u + v) / math.sqrt(2)
+        across = (u - v) / math.sqrt(2)
+        shaft = abs(across) <= 0.06 and 0.12 <= along <= 0.62
+        head = (abs(u - 0.44) <= 0.06 and 0.2 <= v <= 0.5) or (abs(v - 0.44) <= 0.06 and 0.2 <= u <= 0.5)
+        return shaft or head
+    return symbol
+
+
+def gender_art():
+    # Packaged, for the code that loads them by path, like the other icons.
+    for female, name, ring in ((False, "Male", (80, 140, 220)), (True, "Female", (220, 110, 150))):
+        write_png_rgba("GameRes/UI/Common/" + name, 96, 96, disc_icon(gender_symbol(female), ring))
+
+
 def main():
     write_png("UI/Main/MainBg", *main_bg())
     card_world_art()
@@ -1882,6 +1911,7 @@ def main():
     heir_screen_art()
     battle_hud_art()
     bag_and_store_art()
+    gender_art()
 
 
 if __name__ == "__main__":
