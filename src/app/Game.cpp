@@ -208,6 +208,9 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
     CommandLine options = givenOptions;
     std::filesystem::path autoplayDataDir;
     if (options.autoplay.enabled) autoplayDataDir = AutoplayDriver::PrepareStart(options);
+    // A folder removed at the exit outlives no power cut: its writes keep their steps and order
+    // (a killed autoplay still leaves whole files) but wait for no disk.
+    if (!autoplayDataDir.empty()) platform::FileSystem::SetFlushToDisk(false);
     if (!StartPlatform(options)) return 1;
     BuildFirstScene(std::move(startUpList));
     std::unique_ptr<AutoplayDriver> autoplay;

@@ -10,7 +10,10 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 
+#include "platform/assets/PngDecoder.h"
+#include "platform/base/FileSystem.h"
 #include "testing/CapturedFrame.h"
 
 namespace whole_run {
@@ -38,29 +41,41 @@ inline double DistanceToRun(CaptureColour p, CaptureColour a, CaptureColour b) {
     return worst;
 }
 
-// A pixel of the paper doll (tools/make_ui_art.py): a skin, cloth or metal gradient, a hair
-// colour, or the dark outline the shapes are rimmed with.
-inline bool DollPixel(CaptureColour p) {
-    struct Run {
-        CaptureColour a, b;
-    };
-    static constexpr std::array<Run, 21> kRuns = {{
-        {{247, 206, 170}, {214, 160, 122}}, {{232, 180, 140}, {196, 136, 98}},
-        {{198, 140, 100}, {158, 104, 70}},  {{150, 100, 70}, {112, 70, 46}},
-        {{238, 230, 196}, {196, 190, 150}}, {{206, 228, 184}, {160, 190, 140}},
-        {{150, 160, 196}, {108, 116, 156}}, {{124, 172, 92}, {88, 130, 62}},
-        {{100, 142, 70}, {70, 104, 48}},    {{146, 152, 82}, {108, 112, 56}},
-        {{92, 124, 104}, {64, 90, 74}},     {{198, 172, 132}, {150, 124, 90}},
-        {{98, 76, 56}, {68, 52, 38}},       {{196, 200, 208}, {120, 126, 138}},
-        {{44, 34, 30}, {44, 34, 30}},       {{112, 70, 40}, {112, 70, 40}},
-        {{222, 182, 92}, {222, 182, 92}},   {{172, 72, 42}, {172, 72, 42}},
-        {{222, 222, 228}, {222, 222, 228}}, {{40, 30, 36}, {40, 30, 36}},
-        {{150, 112, 70}, {150, 112, 70}},
-    }};
-    for (const Run& run : kRuns)
-        if (DistanceToRun(p, run.a, run.b) <= 14.0) return true;
-    return false;
-}
+// The colours the battle's backdrop can show: every opaque pixel of its layers' art
+// (tools/make_battle_screen.py), in bins of 8 per channel. A pixel whose bin and its neighbours
+// are all outside the set is not backdrop: a figure, an effect or a bar stands there.
+class BackdropColours {
+public:
+    BackdropColours() {
+        for (const char* layer : {"Sky", "FarHills", "Trees", "Ground", "Rock", "Bush"}) {
+            auto bytes = platform::FileSystem::ReadFile(std::string("assets/UI/Battle/Scene/") +
+                                                        layer + ".png");
+            auto png = bytes ? platform::PngDecoder::DecodeRgba(*bytes) : std::nullopt;
+            if (!png) continue;
+            ++_layers;
+            for (size_t i = 0; i + 3 < png->rgba.size(); i += 4) {
+                if (png->rgba[i + 3] == 0) continue;
+                _bins.insert(Bin(png->rgba[i] / kBin, png->rgba[i + 1] / kBin, png->rgba[i + 2] / kBin));
+            }
+        }
+    }
+    // All six layers were read.
+    bool Loaded() const { return _layers == 6; }
+    bool Shows(CaptureColour p) const {
+        const int r = p.r / kBin, g = p.g / kBin, b = p.b / kBin;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dg = -1; dg <= 1; ++dg)
+                for (int db = -1; db <= 1; ++db)
+                    if (_bins.count(Bin(r + dr, g + dg, b + db)) != 0) return true;
+        return false;
+    }
+
+private:
+    static constexpr int kBin = 8;
+    static int Bin(int r, int g, int b) { return ((r + 1) * 64 + (g + 1)) * 64 + (b + 1); }
+    std::unordered_set<int> _bins;
+    int _layers = 0;
+};
 
 inline CaptureBox TopTenth(const CaptureBox& box) {
     const int h = std::max(1, (box.y1 - box.y0) / 10);
@@ -84,7 +99,10 @@ inline void ExpectFightHeroAndBar(const std::filesystem::path& dir) {
     ASSERT_TRUE(fight.Loaded()) << "fight.png / fight.json in " << dir;
     const auto cell = fight.Box("Pos/Player/2");
     ASSERT_TRUE(cell.has_value()) << "fight.json shows no hero cell";
-    EXPECT_GE(fight.Share(*cell, DollPixel), 0.10) << "the hero's cell shows too little figure";
+    const BackdropColours backdrop;
+    ASSERT_TRUE(backdrop.Loaded()) << "the backdrop's art under assets/UI/Battle/Scene";
+    EXPECT_GE(fight.Share(*cell, [&](CaptureColour p) { return !backdrop.Shows(p); }), 0.10)
+        << "the hero's cell shows too little figure";
     const auto bar = fight.Box("PlayerView/Hp");
     ASSERT_TRUE(bar.has_value()) << "fight.json shows no HP bar";
     // The bar's left end: filled while the hero lives, and clear of its centred label.
