@@ -140,6 +140,22 @@ protected:
             });
         }
     }
+    // The lesson on the first card dealt, a second into the run: a tap where it points.
+    static void AddCardLesson(std::vector<Step>& steps) {
+        auto pointing = [] {
+            TutorialPlayer* player = TutorialPlayer::Current();
+            return player != nullptr && player->IsPlaying() &&
+                   player->PlayingStage()->Name() == "newbie_find_card" &&
+                   player->FocusRect().width > 0.0f;
+        };
+        auto at = [] { return TutorialPlayer::Current()->FocusRect().Center(); };
+        steps.push_back(
+            {pointing, [at] { ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(at(), true)); }});
+        steps.push_back(
+            {nullptr, [at] { ASSERT_TRUE(sdl::SyntheticInput::PushMouseButton(at(), false)); }});
+        for (int i = 0; i < 12; ++i)
+            steps.push_back({nullptr, [] {}});
+    }
     static UIBattlePanel* Battle() {
         return Global::UI == nullptr
                    ? nullptr

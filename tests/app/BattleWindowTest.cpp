@@ -1,8 +1,9 @@
 // The battle screen in a real window under a private X server, the real game from its start-up:
-// a fresh player goes through the prologue, taps through the battle tutorial and the first fight
-// starts; a hero who cannot survive loses the first fight within seconds, and the settlement's
-// button leads to the main menu with one more generation in the family line. Clicks go through
-// SDL's own event queue at the nodes' centres.
+// a fresh player goes through the prologue, taps through the battle tutorial and the lesson on
+// the first card dealt, and the first fight starts; a hero who wins it and cannot survive the
+// next loses that one within seconds, and the settlement's button leads to the main menu with one
+// more generation in the family line. Clicks go through SDL's own event queue at the nodes'
+// centres.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +26,8 @@
 #include "platform/sdl/SyntheticInput.h"
 #include "platform/ui/TutorialPlayer.h"
 #include "run/BattleSystem.h"
+#include "run/RunDirectorView.h"
+#include "run/cards/CardWorldManager.h"
 #include "screens/battle/UIBattlePanel.h"
 #include "screens/battle/UICellItem.h"
 #include "screens/battle/UIRoleItem.h"
@@ -43,6 +46,7 @@ TEST_F(BattleWindowTest, AFreshRunIsTappedThroughTheTutorialAndItsFirstFightStar
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
+    AddCardLesson(steps);
     const size_t total = steps.size();
     size_t done = 0;
     bool fought = false;
@@ -62,22 +66,40 @@ TEST_F(BattleWindowTest, AFreshRunIsTappedThroughTheTutorialAndItsFirstFightStar
     EXPECT_TRUE(fought);
 }
 
-TEST_F(BattleWindowTest, AHeroWhoLosesTheFirstFightIsSettledAndTheMainMenuFollows) {
+// The first fight is won (its monsters struck down), the card dealt in it is kept, and the second
+// fight is lost at 1 HP: the settlement's button leads to the main menu.
+TEST_F(BattleWindowTest, AHeroWhoWinsTheFirstFightAndLosesTheSecondIsSettledIntoTheMainMenu) {
+    // The run goes from fight to fight: no shop opens between them.
+    RunDirectorView::SetForTests({}, [] { return std::string(); });
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
-    size_t generations = 0;
-    // The hero is left with 1 HP once the fight runs: the monsters finish it in seconds.
-    steps.push_back({[] {
-                         UIBattlePanel* p = Battle();
-                         return p != nullptr && p->BattleTimer() > 0;
-                     },
-                     [] {
+    AddCardLesson(steps);
+    auto fighting = [] {
+        UIBattlePanel* p = Battle();
+        return p != nullptr && p->BattleTimer() > 0 && p->Cell(CampType::Player, 2) != nullptr &&
+               p->Cell(CampType::Player, 2)->RoleItem() != nullptr &&
+               p->Cell(CampType::Player, 2)->RoleItem()->AttackTimer() > 0;
+    };
+    int cardsDealt = 0;
+    steps.push_back({fighting, [&cardsDealt] {
+                         cardsDealt = CardWorldManager::mInst != nullptr
+                                          ? CardWorldManager::mInst->AllCardCount
+                                          : -1;
+                         for (int i = 0; i < 5; ++i)
+                             if (Global::BattleSys->FindUnit(CampType::Enemy, i) != nullptr)
+                                 Global::BattleSys->OnEnemyHurt(i, 100000000);
+                     }});
+    // The clock stops at the wrap-up and runs again with the next fight.
+    steps.push_back({[] { return Battle() != nullptr && Battle()->BattleTimer() == 0; }, [] {}});
+    // The hero is left with 1 HP: the monsters finish it in seconds.
+    steps.push_back({fighting, [] {
                          IUnit* hero = Global::BattleSys->Player();
                          ASSERT_NE(hero, nullptr);
                          Global::BattleSys->OnPlayerHurt(
                              static_cast<int32_t>(hero->GetProperty(Battle::PropertyId::HP)) - 1);
                      }});
+    size_t generations = 0;
     steps.push_back({[] { return Shown(UIPanelType::Settlement, "Button"); },
                      [&generations] {
                          auto items = GenealogyInterface::Items();
@@ -99,7 +121,9 @@ TEST_F(BattleWindowTest, AHeroWhoLosesTheFirstFightIsSettledAndTheMainMenuFollow
     });
     Drive(std::move(steps), &done);
     EXPECT_EQ(RunGame(Options(3000)), 0);
+    RunDirectorView::ResetForTests();
     EXPECT_EQ(done, total);
+    EXPECT_EQ(cardsDealt, 1) << "the starting card is on the table";
     EXPECT_TRUE(menu);
     EXPECT_EQ(after, generations + 1);
 }

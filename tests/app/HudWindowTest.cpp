@@ -47,6 +47,7 @@ TEST_F(HudWindowTest, SpeedPauseBackASkillAndTheGiveUpAreClickedInAFight) {
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
+    AddCardLesson(steps);
     // The fight's figures run: the round has begun.
     auto fighting = [] {
         UIBattlePanel* p = Battle();

@@ -20,7 +20,6 @@ std::filesystem::path AutoplayDriver::PrepareStart(CommandLine& options) {
     // A hot update would make the content depend on a server; a video that takes wall time
     // would make the frames it spans depend on the machine.
     platform::Settings::SetOverride(AssetSystem::kUpdateServerSetting, "");
-    platform::Settings::SetOverride("AdVideoSeconds", "0");
     platform::Settings::SetOverride("AdOutcome", "success");
     if (options.dataDir) return {};
     std::error_code ec;
@@ -39,6 +38,9 @@ AutoplayDriver::AutoplayDriver(const CommandLine& options, std::unique_ptr<Autop
       _input(std::move(input)),
       _player(std::make_unique<AutoplayPlayer>(options.seed.value_or(0), options.autoplay.runs)),
       _wallStart(std::chrono::steady_clock::now()) {
+    // The stand-in's video counts down in wall time on its worker: with no length, its
+    // callbacks are in as soon as the worker is idle.
+    platform::RewardedVideoSdk::SetVideoSeconds(0.0f);
     _sinkId = platform::Log::AddSink([this](platform::LogLevel level, std::string_view text) {
         if (level != platform::LogLevel::Error) return;
         std::lock_guard lock(_errorsMutex);

@@ -76,7 +76,13 @@ T* AddViewComp(UIBattlePanel* panel, T* view) {
 
 UIBattlePanel::UIBattlePanel() = default;
 
-UIBattlePanel::~UIBattlePanel() = default;
+UIBattlePanel::~UIBattlePanel() {
+    // The table may outlive the panel; it must not call into the adapters freed with it.
+    if (CardWorldManager* cardWorld = mCardWorld.Get()) {
+        cardWorld->SetDataProvider(nullptr);
+        cardWorld->SetCardWorldListener(nullptr);
+    }
+}
 
 int64_t UIBattlePanel::HoldIfPaused(int64_t timerId) {
     if (s_pauseDepth > 0 && timerId > 0)

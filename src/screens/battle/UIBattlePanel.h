@@ -146,8 +146,7 @@ private:
     void StopTiming();
     void OnTiming();
     void ForGrids(const std::function<void(UICellItem*)>& action) const;
-    // The card table's provider and listener; the seam where the card adapter is plugged in
-    // (UIBattlePanelCardWorld.cpp).
+    // Makes the card table's provider and listener, the card adapter (UIBattlePanelCardWorld.cpp).
     void InstallCardWorldAdapters(CardWorldManager& cardWorld);
 
     // The end of fights and of the run (UIBattlePanelRounds.cpp).

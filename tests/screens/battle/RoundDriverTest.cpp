@@ -12,18 +12,24 @@
 #include "config/Level.h"
 #include "core/EventDispatcher.h"
 #include "core/Observable.h"
+#include "data/Relics.h"
+#include "data/RelicsInterface.h"
 #include "platform/agents/AgentRuntime.h"
 #include "platform/base/Log.h"
 #include "platform/inventory/Inventory.h"
 #include "platform/inventory/Item.h"
 #include "platform/inventory/ItemCollection.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TutorialPlayer.h"
 #include "platform/ui/TutorialStage.h"
 #include "run/CardAgentBrain.h"
 #include "run/SimpleAgent.h"
 #include "run/cards/CardWorldManager.h"
+#include "screens/battle/UIGetGoodsPanel.h"
 #include "screens/battle/UIMonsterItem.h"
+#include "screens/battle/UIRelicsEquipView.h"
+#include "screens/battle/UIRelicsPanel.h"
 #include "screens/battle/UIRoleItem.h"
 #include "testing/CardWorldRecorders.h"
 
@@ -190,6 +196,73 @@ TEST_F(RoundDriverTest, ALossShowsTheNoticeForTwoSecondsThenTheSettlementAndKeep
         if (info.item != nullptr)
             relics.push_back(info.item->Name());
     EXPECT_EQ(relics, std::vector<std::string>{"eq_flame_sword"});
+}
+
+// A relic an ancestor left on the level the hero reaches: its spirit walks in after the won fight,
+// the relic dialog names the family and the ancestor, and the run is held until a pick (or none)
+// comes back; the record is used up, the reward dialog offers what was picked, and the routing
+// follows.
+TEST_F(RoundDriverTest, AnAncestorsRelicIsMetAfterAWonFightAndHoldsTheRunUntilAPick) {
+    struct Case {
+        std::vector<std::string> left;  // what the ancestor wore
+        const char* offered;            // the reward dialog's equipment; null: none opens
+    };
+    for (const Case& c : {Case{{"eq_flame_sword"}, "eq_flame_sword"}, Case{{}, nullptr}}) {
+        SCOPED_TRACE(c.left.size());
+        MakeHeroStrong();
+        hero->seniority = 2;
+        Server::DataMgr::SetValue<std::string>(Server::PropertyId::FamilyName, "林");
+        auto relic = std::make_shared<Server::Relics>();
+        relic->seniority = 1;
+        relic->roleName = "<b>青</b>";
+        relic->deadLevel = 2;
+        RelicsInterface::Save(relic);
+        platform::Inventory& inventory = *platform::InventoryRegistry::First();
+        for (const std::string& name : c.left)
+            inventory.Add("Relic", inventory.Database()->CreateItem(name));
+        log.clear();
+        Open();
+        if (c.offered != nullptr) {
+            ASSERT_TRUE(RunUntil([&] { return Showing(UIPanelType::Relics); }, 30.0f));
+            EXPECT_EQ(Rank(), 2);
+            EXPECT_EQ(RelicsInterface::GetRelicsByLevel(2, 2), nullptr) << "met once";
+            auto* dialog = dynamic_cast<UIRelicsPanel*>(_ui->GetPanel(UIPanelType::Relics));
+            ASSERT_NE(dialog, nullptr);
+            const std::string title = dialog->GetGameObject()
+                                          ->Find("Bottom/Title")
+                                          ->GetComponent<platform::Text>()
+                                          ->GetText();
+            EXPECT_NE(title.find("<color=#FFC753>林</color>的后人啊"), std::string::npos) << title;
+            EXPECT_EQ(title.find("<b>"), std::string::npos) << "the typed name is escaped";
+            StepSeconds(3.0f);
+            EXPECT_EQ(CountOf("round_start"), 1) << "no routing while the dialog waits";
+            UIRelicsEquipView* view = dialog->EquipView();
+            ASSERT_EQ(view->ShownItems().size(), c.left.size());
+            view->OnClickItem(view->ShownItems()[0], 0);
+            view->OnClickSure();
+            EXPECT_FALSE(Showing(UIPanelType::Relics));
+            ASSERT_TRUE(Showing(UIPanelType::GetGoods));
+            auto* reward = dynamic_cast<UIGetGoodsPanel*>(_ui->GetPanel(UIPanelType::GetGoods));
+            ASSERT_NE(reward, nullptr);
+            ASSERT_NE(reward->arg, nullptr);
+            EXPECT_EQ(reward->arg->strId, c.offered);
+            EXPECT_EQ(reward->arg->Type, GetGoodsType::Equip);
+            _ui->ClosePanel(UIPanelType::GetGoods, false);
+            EXPECT_TRUE(RunUntil([&] { return CountOf("round_start") == 2; }, 2.0f))
+                << "the run goes on";
+        } else {
+            // Nothing to pick: the dialog reports none and closes on its own at once.
+            ASSERT_TRUE(RunUntil([&] { return CountOf("round_start") == 2; }, 30.0f))
+                << "the run goes on";
+            EXPECT_FALSE(Showing(UIPanelType::Relics));
+            EXPECT_FALSE(Showing(UIPanelType::GetGoods));
+        }
+        EXPECT_TRUE(inventory.GetCollection("Relic")->Items().empty()) << "the relics are used up";
+        EXPECT_EQ(RelicsInterface::GetRelicsByLevel(2, 2), nullptr);
+        _ui->ClosePanel(UIPanelType::Battle, false);
+        battle->ClearBattlefield();
+        SetLevel(1, 10);
+    }
 }
 
 TEST_F(RoundDriverTest, NestedPausesActOnTheFirstPauseAndTheLastResumeOnly) {
