@@ -35,7 +35,8 @@ struct ChildResult {
 ChildResult RunKelvaro(const std::vector<std::string>& args) {
     ChildResult result;
     int fds[2];
-    if (::pipe(fds) != 0) return result;
+    if (::pipe(fds) != 0)
+        return result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
@@ -45,7 +46,8 @@ ChildResult RunKelvaro(const std::vector<std::string>& args) {
     std::string exe = KELVARO_EXE;
     argv.push_back(exe.data());
     std::vector<std::string> copy = args;
-    for (std::string& a : copy) argv.push_back(a.data());
+    for (std::string& a : copy)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
@@ -57,7 +59,8 @@ ChildResult RunKelvaro(const std::vector<std::string>& args) {
     }
     char buffer[4096];
     ssize_t n = 0;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, size_t(n));
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        result.out.append(buffer, size_t(n));
     ::close(fds[0]);
     rusage usage{};
     ::wait4(pid, &result.status, 0, &usage);
@@ -76,16 +79,16 @@ void BM_Autoplay(benchmark::State& state) {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!WIFEXITED(child.status) || WEXITSTATUS(child.status) != 0) {
-            state.SkipWithError(("kelvaro --autoplay ended with status " +
-                                 std::to_string(child.status))
-                                    .c_str());
+            state.SkipWithError(
+                ("kelvaro --autoplay ended with status " + std::to_string(child.status)).c_str());
             return;
         }
         double game = 0.0, ownWall = 0.0;
         int runs = 0;
         std::istringstream lines(child.out);
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("run ", 0) == 0) ++runs;
+            if (line.rfind("run ", 0) == 0)
+                ++runs;
             const auto at = line.find(", game ");
             if (line.rfind("autoplay:", 0) == 0 && at != std::string::npos)
                 std::sscanf(line.c_str() + at, ", game %lf s, wall %lf s", &game, &ownWall);

@@ -43,7 +43,8 @@ TEST(WholeRunWindowTest, TheSeedsFirstHeadlessHeroDies) {
 TEST(WholeRunWindowTest, AWholeRunInAWindowShowsTitleFightSettlementAndMenu) {
     WindowTestDisplay display;
     if (!display.Ok()) {
-        if (XvfbServer::DisplayRequired()) FAIL() << "no Xvfb display for the window autoplay";
+        if (XvfbServer::DisplayRequired())
+            FAIL() << "no Xvfb display for the window autoplay";
         GTEST_SKIP() << "no Xvfb";
     }
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "whole-run-captures";

@@ -16,16 +16,16 @@ namespace {
 TEST(FirstFightWindowTest, TheTitleAndTheFirstFightAreCapturedThenTheRunStops) {
     WindowTestDisplay display;
     if (!display.Ok()) {
-        if (XvfbServer::DisplayRequired()) FAIL() << "no Xvfb display for the window autoplay";
+        if (XvfbServer::DisplayRequired())
+            FAIL() << "no Xvfb display for the window autoplay";
         GTEST_SKIP() << "no Xvfb";
     }
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "first-fight-captures";
     std::filesystem::remove_all(dir);
     const KelvaroResult run =
-        RunKelvaro(KELVARO_GAME_EXE, {"--autoplay", "--seed", "7", "--runs", "1",
-                                      "--present-every", "10", "--capture", dir.string(),
-                                      "--capture-until", "fight"});
+        RunKelvaro(KELVARO_GAME_EXE, {"--autoplay", "--seed", "7", "--runs", "1", "--present-every",
+                                      "10", "--capture", dir.string(), "--capture-until", "fight"});
     ASSERT_EQ(run.exitCode, 0) << run.out << "\n"
                                << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     whole_run::ExpectTitleSky(dir);

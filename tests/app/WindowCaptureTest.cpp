@@ -64,7 +64,8 @@ TEST_F(WindowCaptureTest, OneFrameInKIsDrawnAndAWantedFrameIsCapturedWithItsNode
         capture.AfterDraw();
     };
     ASSERT_TRUE(WindowLoop::Run(settings, [&] {
-        if (platform::Time::FrameCount() == 14) capture.OnMoment(Moment::Title);
+        if (platform::Time::FrameCount() == 14)
+            capture.OnMoment(Moment::Title);
         return true;
     }));
     // Frames count from 1: the loop's frames 0, 10 and 20, and the one the capture wanted.
@@ -100,8 +101,10 @@ TEST_F(WindowCaptureTest, CapturingUntilTheFightEndsTheUnboundedLoopOnceItsPictu
     ASSERT_TRUE(WindowLoop::Run(settings, [&] {
         ++frames;
         steadyStep = steadyStep && platform::Time::UnscaledDeltaTime() == settings.dt;
-        if (frames == 3) capture.OnMoment(Moment::Title);
-        if (frames == 7) capture.OnMoment(Moment::FirstFightFive);
+        if (frames == 3)
+            capture.OnMoment(Moment::Title);
+        if (frames == 7)
+            capture.OnMoment(Moment::FirstFightFive);
         // A safety net only: the capture ends the loop long before.
         return frames < 500;
     }));

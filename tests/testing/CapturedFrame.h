@@ -31,7 +31,8 @@ public:
     CapturedFrame(const std::filesystem::path& dir, const std::string& name) {
         auto png = platform::FileSystem::ReadFile(dir / (name + ".png"));
         auto json = platform::FileSystem::ReadFile(dir / (name + ".json"));
-        if (!png || !json) return;
+        if (!png || !json)
+            return;
         _image = platform::PngDecoder::DecodeRgba(*png);
         auto parsed = nlohmann::json::parse(*json, nullptr, false);
         if (!_image || parsed.is_discarded() || !parsed.contains("nodes")) {
@@ -54,7 +55,8 @@ public:
             const bool match = path == pathEnd || (path.size() > suffix.size() &&
                                                    path.compare(path.size() - suffix.size(),
                                                                 suffix.size(), suffix) == 0);
-            if (!match) continue;
+            if (!match)
+                continue;
             const auto& r = node["rect"];
             const float x = r[0], y = r[1], w = r[2], h = r[3];
             return CaptureBox{static_cast<int>(std::ceil(x)), static_cast<int>(std::ceil(y)),
@@ -65,10 +67,11 @@ public:
     }
 
     CaptureColour PixelAt(int x, int y) const {
-        if (!_image || x < 0 || y < 0 || x >= _image->width || y >= _image->height) return {};
+        if (!_image || x < 0 || y < 0 || x >= _image->width || y >= _image->height)
+            return {};
         const size_t row = static_cast<size_t>(_image->height - 1 - y);
-        const uint8_t* p = &_image->rgba[(row * static_cast<size_t>(_image->width) +
-                                          static_cast<size_t>(x)) * 4];
+        const uint8_t* p =
+            &_image->rgba[(row * static_cast<size_t>(_image->width) + static_cast<size_t>(x)) * 4];
         return {p[0], p[1], p[2]};
     }
 
@@ -101,7 +104,8 @@ public:
                 r += p.r, g += p.g, b += p.b, ++n;
             }
         }
-        if (n == 0) return {};
+        if (n == 0)
+            return {};
         return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
     }
 

@@ -21,10 +21,12 @@ struct KelvaroResult {
     std::string err;
 };
 
-inline KelvaroResult RunKelvaro(const std::string& executable, const std::vector<std::string>& args) {
+inline KelvaroResult RunKelvaro(const std::string& executable,
+                                const std::vector<std::string>& args) {
     KelvaroResult result;
     int outPipe[2], errPipe[2];
-    if (::pipe(outPipe) != 0) return result;
+    if (::pipe(outPipe) != 0)
+        return result;
     if (::pipe(errPipe) != 0) {
         ::close(outPipe[0]);
         ::close(outPipe[1]);
@@ -40,7 +42,8 @@ inline KelvaroResult RunKelvaro(const std::string& executable, const std::vector
     std::vector<char*> argv;
     std::string exe = executable;
     argv.push_back(exe.data());
-    for (std::string& a : copy) argv.push_back(a.data());
+    for (std::string& a : copy)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
@@ -54,7 +57,8 @@ inline KelvaroResult RunKelvaro(const std::string& executable, const std::vector
         int open = 2;
         while (open > 0 && ::poll(fds, 2, -1) > 0) {
             for (int i = 0; i < 2; ++i) {
-                if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+                if (fds[i].fd < 0 || fds[i].revents == 0)
+                    continue;
                 char buffer[4096];
                 const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
                 if (n > 0) {
@@ -67,7 +71,8 @@ inline KelvaroResult RunKelvaro(const std::string& executable, const std::vector
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        if (WIFEXITED(status))
+            result.exitCode = WEXITSTATUS(status);
     }
     ::close(outPipe[0]);
     ::close(errPipe[0]);

@@ -37,7 +37,8 @@ inline double DistanceToRun(CaptureColour p, CaptureColour a, CaptureColour b) {
     double t = len2 == 0.0 ? 0.0 : (q[0] * d[0] + q[1] * d[1] + q[2] * d[2]) / len2;
     t = std::clamp(t, 0.0, 1.0);
     double worst = 0.0;
-    for (int i = 0; i < 3; ++i) worst = std::max(worst, std::abs(q[i] - t * d[i]));
+    for (int i = 0; i < 3; ++i)
+        worst = std::max(worst, std::abs(q[i] - t * d[i]));
     return worst;
 }
 
@@ -51,11 +52,14 @@ public:
             auto bytes = platform::FileSystem::ReadFile(std::string("assets/UI/Battle/Scene/") +
                                                         layer + ".png");
             auto png = bytes ? platform::PngDecoder::DecodeRgba(*bytes) : std::nullopt;
-            if (!png) continue;
+            if (!png)
+                continue;
             ++_layers;
             for (size_t i = 0; i + 3 < png->rgba.size(); i += 4) {
-                if (png->rgba[i + 3] == 0) continue;
-                _bins.insert(Bin(png->rgba[i] / kBin, png->rgba[i + 1] / kBin, png->rgba[i + 2] / kBin));
+                if (png->rgba[i + 3] == 0)
+                    continue;
+                _bins.insert(
+                    Bin(png->rgba[i] / kBin, png->rgba[i + 1] / kBin, png->rgba[i + 2] / kBin));
             }
         }
     }
@@ -66,7 +70,8 @@ public:
         for (int dr = -1; dr <= 1; ++dr)
             for (int dg = -1; dg <= 1; ++dg)
                 for (int db = -1; db <= 1; ++db)
-                    if (_bins.count(Bin(r + dr, g + dg, b + db)) != 0) return true;
+                    if (_bins.count(Bin(r + dr, g + dg, b + db)) != 0)
+                        return true;
         return false;
     }
 
@@ -106,8 +111,8 @@ inline void ExpectFightHeroAndBar(const std::filesystem::path& dir) {
     const auto bar = fight.Box("PlayerView/Hp");
     ASSERT_TRUE(bar.has_value()) << "fight.json shows no HP bar";
     // The bar's left end: filled while the hero lives, and clear of its centred label.
-    const CaptureBox left{bar->x0 + 1, bar->y0 + 1, bar->x0 + 1 + std::max(2, (bar->x1 - bar->x0) / 10),
-                          bar->y1 - 1};
+    const CaptureBox left{bar->x0 + 1, bar->y0 + 1,
+                          bar->x0 + 1 + std::max(2, (bar->x1 - bar->x0) / 10), bar->y1 - 1};
     EXPECT_GE(fight.Share(left, kHpFill, 24), 0.8) << "the HP bar's fill is not in its colour";
 }
 

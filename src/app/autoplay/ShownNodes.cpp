@@ -18,7 +18,8 @@ std::string PathOf(const platform::GameObject& node) {
         names.push_back(&n->Name());
     std::string path;
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!path.empty()) path += '/';
+        if (!path.empty())
+            path += '/';
         path += **it;
     }
     return path;
@@ -26,12 +27,14 @@ std::string PathOf(const platform::GameObject& node) {
 
 void Visit(const platform::GameObject& node, const platform::Camera* camera,
            const std::string& parentPath, std::vector<ShownNode>& out) {
-    if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
+    if (!node.ActiveInHierarchy() || node.IsDestroying())
+        return;
     const std::string path = parentPath.empty() ? PathOf(node) : parentPath + "/" + node.Name();
     if (const platform::RectTransform* rect = node.GetRectTransform()) {
         float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         for (const platform::Vector3& corner : rect->WorldCorners()) {
-            platform::Vector2 p = platform::RectTransformUtility::WorldToScreenPoint(camera, corner);
+            platform::Vector2 p =
+                platform::RectTransformUtility::WorldToScreenPoint(camera, corner);
             minX = std::min(minX, p.x);
             minY = std::min(minY, p.y);
             maxX = std::max(maxX, p.x);
@@ -41,9 +44,11 @@ void Visit(const platform::GameObject& node, const platform::Camera* camera,
                               minX < static_cast<float>(platform::Screen::Width()) &&
                               minY < static_cast<float>(platform::Screen::Height());
         if (onScreen && maxX > minX && maxY > minY)
-            out.push_back({node.Name(), path, platform::Rect(minX, minY, maxX - minX, maxY - minY)});
+            out.push_back(
+                {node.Name(), path, platform::Rect(minX, minY, maxX - minX, maxY - minY)});
     }
-    for (const auto& child : node.Children()) Visit(*child, camera, path, out);
+    for (const auto& child : node.Children())
+        Visit(*child, camera, path, out);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ WindowAutoplay::WindowAutoplay(const CommandLine& options, AutoplayDriver& drive
     settings.fixedStep = true;
     settings.dt = options.dt;
     settings.presentEvery = options.autoplay.presentEvery;
-    if (!options.autoplay.captureDir) return;
+    if (!options.autoplay.captureDir)
+        return;
     _capture = std::make_unique<WindowCapture>(*options.autoplay.captureDir,
                                                options.autoplay.captureUntil);
     WindowCapture* capture = _capture.get();
@@ -19,5 +20,6 @@ WindowAutoplay::WindowAutoplay(const CommandLine& options, AutoplayDriver& drive
 }
 
 WindowAutoplay::~WindowAutoplay() {
-    if (_capture) _driver.SetCaptureHook(nullptr);
+    if (_capture)
+        _driver.SetCaptureHook(nullptr);
 }

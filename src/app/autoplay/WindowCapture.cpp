@@ -35,7 +35,8 @@ const char* WindowCapture::FileName(AutoplayDriver::Moment moment) {
 }
 
 bool WindowCapture::OnMoment(AutoplayDriver::Moment moment) {
-    if (!Written(moment)) _pending = moment;
+    if (!Written(moment))
+        _pending = moment;
     return true;
 }
 
@@ -44,23 +45,27 @@ bool WindowCapture::Written(AutoplayDriver::Moment moment) const {
 }
 
 void WindowCapture::AfterDraw() {
-    if (!_pending) return;
+    if (!_pending)
+        return;
     const AutoplayDriver::Moment moment = *_pending;
     _pending.reset();
     // Tried once, written or not: a failing disk must not redo the read-back every frame.
     _written |= Bit(moment);
     platform::sdl::GameWindow* window = platform::sdl::GameWindow::Current();
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     const std::string name = FileName(moment);
     std::error_code ec;
     std::filesystem::create_directories(_dir, ec);
     const std::filesystem::path png = _dir / (name + ".png");
     const std::filesystem::path json = _dir / (name + ".json");
-    if (!window->ReadScreen().SavePng(png)) return;
+    if (!window->ReadScreen().SavePng(png))
+        return;
     if (!platform::FileSystem::WriteFileAtomic(json, ShownNodes::ToJson(ShownNodes::List()))) {
         platform::Log::Error("capture: cannot write " + json.string());
         return;
     }
     platform::Log::Info("capture: " + png.string());
-    if (_until && *_until == name) platform::FrameDriver::RequestQuit();
+    if (_until && *_until == name)
+        platform::FrameDriver::RequestQuit();
 }
