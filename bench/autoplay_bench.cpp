@@ -71,7 +71,10 @@ ChildResult RunKelvaro(const std::vector<std::string>& args) {
 void BM_Autoplay(benchmark::State& state) {
     const int stepsPerSecond = static_cast<int>(state.range(0));
     char dt[32];
-    std::snprintf(dt, sizeof dt, "%.9f", 1.0 / stepsPerSecond);
+    // The step as the game holds it (a float), written so that it reads back the same: the runs
+    // are those of the default --dt 1/30.
+    std::snprintf(dt, sizeof dt, "%.9g",
+                  static_cast<double>(1.0f / static_cast<float>(stepsPerSecond)));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         ChildResult child = RunKelvaro({"--autoplay", "--seed", std::to_string(kSeed), "--runs",

@@ -94,7 +94,8 @@ Vector3 Turn(const Quaternion& q, Vector3 v) {
 Placement Child(const Placement& parent, const Transform& t) {
     Placement p;
     Vector3 local;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) {
+    // A UI node's transform is its rectangle (GameObject keeps the two the same).
+    if (const RectTransform* rect = t.GetGameObject().GetRectTransform()) {
         Vector2 size = rect->SizeIn(parent.rect.Size());
         Vector2 pivot = rect->Pivot();
         Vector2 anchored = rect->AnchorReferenceIn(parent.rect) + rect->AnchoredPosition();
