@@ -240,6 +240,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         // The autoplay ends by itself; a frame budget or a single screenshot would cut a run.
         if (r.options.frames) return fail("--autoplay cannot be bounded by --frames");
         if (r.options.screenshot) return fail("--autoplay cannot take --screenshot");
+        // A replay must not depend on what a server hands out.
+        if (r.options.updateServer) return fail("--autoplay plays without the hot update; it cannot take --update-server");
         if (autoplay.captureUntil && !autoplay.captureDir) {
             return fail("--capture-until needs --capture DIR");
         }

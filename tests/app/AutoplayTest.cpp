@@ -1,11 +1,14 @@
 // The scripted player's failures as its callers meet them: a screen that never changes is
 // reported STUCK with the seed (exit 3) once the given game minutes pass; an error line in the
 // log ends the autoplay with ERROR and the line (exit 4). The replay of a whole run is checked
-// on the executable itself (CMakeLists.txt: AutoplayTest.*).
+// on the executable itself (CMakeLists.txt: AutoplayTest.*); here, the figures of a line agree
+// with the game's own records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,21 @@
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/AutoplayScreen.h"
 #include "core/CoreReset.h"
+#include "core/Global.h"
 #include "core/StartUpList.h"
+#include "data/Gene.h"
+#include "data/GeneInterface.h"
+#include "data/Genealogy.h"
+#include "data/GenealogyInterface.h"
+#include "data/Role.h"
+#include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "run/BattleSystem.h"
+#include "run/cards/CardWorldManager.h"
 
 namespace {
 
@@ -94,6 +107,72 @@ TEST_F(AutoplayTest, AnErrorLineInTheLogEndsTheAutoplayWithItsLine) {
     ASSERT_EQ(Run(Options(10.0), lines), 4);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "ERROR seed 7 run 1: the injected fault");
+}
+
+// The figures of a run line are what the player read off the screens; the game's own records
+// after the autoplay must say the same.
+TEST_F(AutoplayTest, TheRunLinesAgreeWithTheGamesRecords) {
+    CommandLine options = Options(10.0);
+    options.autoplay.runs = 2;
+    std::filesystem::remove_all(*options.dataDir);
+    ::testing::internal::CaptureStdout();
+    const int code = RunGame(options);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << out;
+    const size_t at = out.find("\nrun 2 ");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string line = out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+    long long run = 0, gen = 0, passed = 0, rankNum = 0, genes = 0, records = 0;
+    char outcome[16] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(),
+                          "run %lld gen %lld levels %lld/%lld %15s fights %*d skills %*d cards %*d "
+                          "gold %*d points %*d genes %lld records %lld",
+                          &run, &gen, &passed, &rankNum, outcome, &genes, &records),
+              7)
+        << line;
+
+    auto genealogy = GenealogyInterface::Items();
+    ASSERT_TRUE(genealogy.has_value());
+    ASSERT_EQ(genealogy->size(), 2u);
+    EXPECT_EQ(records, 2);
+    const Server::Genealogy& last = *genealogy->back();
+    EXPECT_EQ(gen, last.Role->seniority);
+    EXPECT_EQ(std::string(outcome), last.IsClearance ? "cleared" : "died");
+    EXPECT_EQ(passed, last.IsClearance ? rankNum : last.RankLevel - 1) << line;
+    long long levels = 0;
+    if (auto saved = GeneInterface::Items()) {
+        for (const Server::Gene& gene : *saved) levels += gene.Level;
+    }
+    EXPECT_EQ(genes, levels) << line;
+}
+
+// A full card table is rare in play, so the test deals it full once the first fight's round
+// runs: the player opens the sell area and drops a card on it, and the table counts one less.
+TEST_F(AutoplayTest, AFullCardTableSellsACard) {
+    CommandLine options = Options(10.0);
+    std::filesystem::remove_all(*options.dataDir);
+    int32_t fullAt = -1;
+    int32_t least = std::numeric_limits<int32_t>::max();
+    FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
+        CardWorldManager* table = CardWorldManager::mInst;
+        if (table == nullptr || Global::BattleSys == nullptr || Global::BattleSys->Player() == nullptr)
+            return;
+        if (fullAt < 0 && Time::GameTime() > 15.0) {
+            // The capacity shows on the table's label as "cards/capacity".
+            for (int i = 0; i < 40 && table->AllCardCount < 15; ++i) table->NewCard("card_10005", false);
+            fullAt = table->AllCardCount;
+        }
+        if (fullAt >= 0) least = std::min(least, table->AllCardCount);
+    });
+    ::testing::internal::CaptureStdout();
+    const int code = RunGame(options);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << out;
+    ASSERT_EQ(fullAt, 15);
+    EXPECT_LT(least, fullAt);
+    const size_t sales = out.find(" sales ");
+    ASSERT_NE(sales, std::string::npos) << out;
+    EXPECT_GE(std::atoi(out.c_str() + sales + 7), 1) << out;
 }
 
 TEST(AutoplayScreenTest, LabelsReadAsThePlayerReadsThem) {

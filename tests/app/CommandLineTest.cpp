@@ -138,7 +138,8 @@ TEST(CommandLineTest, BadAutoplayCommandLines) {
         {with({"--capture-until", "fight"}), "--capture-until needs --capture"},
         {with({"--present-every", "0"}), "--present-every must be"},
         {with({"--frames", "10"}), "--autoplay cannot be bounded by --frames"},
-        {with({"--screenshot", "a.png", "--frames", "1"}), "--autoplay cannot be"},
+        {with({"--screenshot", "a.png", "--frames", "1"}), "--autoplay cannot"},
+        {with({"--update-server", "http://127.0.0.1:1/pre/Android"}), "cannot take --update-server"},
         // The player's flags alone would be silently ignored by a normal run.
         {{"--runs", "3"}, "--runs needs --autoplay"},
         {{"--save-log", "s.log"}, "--save-log needs --autoplay"},

@@ -27,6 +27,10 @@ constexpr double kThinkSeconds = 0.2;
 constexpr double kSameNodeSeconds = 0.6;
 // A skill whose cooldown mask has not shown this long after the tap did not go off.
 constexpr double kSkillCheckSeconds = 1.0;
+// A fight's round (and the cards' use) begins this long after the fight starts.
+constexpr double kRoundStartSeconds = 2.5;
+// A card the battle sent back is tried again after this long.
+constexpr double kCardRetrySeconds = 3.0;
 // Scrolls of the genealogy list looking for its newest row.
 constexpr int kMostScrolls = 40;
 
@@ -46,6 +50,14 @@ bool Contains(std::string_view text, std::string_view part) {
 
 int64_t NumberOr(std::string_view text, int64_t fallback) {
     return S::Number(text).value_or(fallback);
+}
+
+// KELVARO_AUTOPLAY_TRACE: each tap, drag and progress on standard error, for diagnosis.
+template <typename... Args>
+void Trace(const char* format, Args... args) {
+    static const bool on = std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr;
+    if (!on) return;
+    std::fprintf(stderr, format, args...);
 }
 
 }  // namespace
@@ -85,8 +97,7 @@ std::vector<AutoplayPlayer::Moment> AutoplayPlayer::TakeMoments() {
 void AutoplayPlayer::NoteProgress(const std::string& what) {
     _lastProgress = what;
     _lastProgressAt = _now;
-    if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
-        std::fprintf(stderr, "autoplay %.2f progress %s\n", _now, what.c_str());
+    Trace("autoplay %.2f progress %s\n", _now, what.c_str());
 }
 
 void AutoplayPlayer::Frame(double now, AutoplayInput& input) {
@@ -118,10 +129,7 @@ void AutoplayPlayer::Observe() {
             case UIPanelType::Gene: _genes = {}; _menu.genes = true; break;
             case UIPanelType::Genealogy: _menu.genealogy = true; break;
             case UIPanelType::GenealogyCheck: _menu.detail = true; break;
-            case UIPanelType::Inherit:
-                _heirs = {};
-                ++_generation;
-                break;
+            case UIPanelType::Inherit: _heirs = {}; break;
             case UIPanelType::SelectEvent:
                 _shopBought = false;
                 break;
@@ -139,6 +147,7 @@ void AutoplayPlayer::Observe() {
         _run.fights += _fightsStarted - _fightsSeen;
         _fightsSeen = _fightsStarted;
         NoteProgress("fight " + std::to_string(_run.fights) + " started");
+        _fightStartedAt = _now;
         if (_firstFightAt < 0.0) _firstFightAt = _now;
     }
     if (GameObject* level = S::Shown(UIPanelType::Battle, "PlayerView/Level")) {
@@ -200,8 +209,7 @@ bool AutoplayPlayer::TapNode(GameObject* node) {
     if (last != _tappedAt.end() && _now - last->second < kSameNodeSeconds) return true;
     _tappedAt[key] = _now;
     _hand.Tap(*S::TapPoint(node));
-    if (std::getenv("KELVARO_AUTOPLAY_TRACE") != nullptr)
-        std::fprintf(stderr, "autoplay %.2f tap %s\n", _now, key.c_str());
+    Trace("autoplay %.2f tap %s\n", _now, key.c_str());
     return true;
 }
 
@@ -211,6 +219,7 @@ bool AutoplayPlayer::TapPath(UIPanelType type, const char* path) {
 
 void AutoplayPlayer::Drag(GameObject* from, GameObject* to) {
     _hand.Drag(*S::TapPoint(from), *S::Centre(to));
+    Trace("autoplay %.2f drag %s to %s\n", _now, PathOf(from).c_str(), PathOf(to).c_str());
 }
 
 bool AutoplayPlayer::Act() {
@@ -310,6 +319,7 @@ bool AutoplayPlayer::OnMain() {
         _lines.push_back(AutoplayTally::RunLine(_linesGiven + 1, _run));
         ++_linesGiven;
         _run = {};
+        _composeTried.clear();
         _runEnded = false;
         _runStartedAt = _now;
         _levelText.clear();
@@ -489,7 +499,8 @@ bool AutoplayPlayer::OnHeirs() {
         return true;
     }
     v.best = static_cast<int>(std::max_element(v.scores.begin(), v.scores.end()) - v.scores.begin());
-    if (!v.rerolled && _generation % 5 == 0) {
+    // The heirs are the next generation: one more than the genealogy's records, read just now.
+    if (!v.rerolled && (_records + 1) % 5 == 0) {
         // The advert replaces the heir shown, so show the best first, then look at all again.
         if (!v.chosen) {
             if (!TapNode(heirs[static_cast<size_t>(v.best)])) return false;
@@ -553,56 +564,115 @@ bool AutoplayPlayer::OnBattle() {
     return false;
 }
 
+namespace {
+
+// The table's "cards/capacity" label.
+std::vector<int64_t> Capacity(GameObject* battle) {
+    return S::Numbers(S::Text(S::Shown(battle, "CardWorldTable/Capacity")));
+}
+
+// The rarity its name strip shows (Root/NameBgs/Rare<n>); packages and strip-less pieces 0.
+int Rarity(GameObject* card) {
+    for (int r = 0; r < 4; ++r) {
+        if (S::Shown(card, "Root/NameBgs/Rare" + std::to_string(r)) != nullptr) return r;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AutoplayPlayer::JudgeCardMove(GameObject* battle) {
+    // A piece flies and fades for a few tenths of a second: judge once it has settled.
+    if (_cardMove == CardMove::None || _now - _cardMovedAt < 0.6) return;
+    const std::vector<int64_t> capacity = Capacity(battle);
+    const bool gone = !capacity.empty() && capacity[0] < _cardsBefore;
+    switch (_cardMove) {
+        case CardMove::Use:
+            if (gone) {
+                ++_run.cards;
+            } else {
+                _notUsableUntil[_cardMoved] = _now + kCardRetrySeconds;
+            }
+            break;
+        case CardMove::Compose:
+            if (gone) ++_totals.compositions;
+            break;
+        case CardMove::Sell:
+            if (gone) ++_totals.sales;
+            break;
+        case CardMove::None: break;
+    }
+    _cardMove = CardMove::None;
+}
+
 bool AutoplayPlayer::OnCards(GameObject* battle) {
     GameObject* root = S::Shown(battle, "CardWorldTable/CardRoot");
     GameObject* zone = S::Shown(battle, "CardWorldTable/BattleZone");
     if (root == nullptr) return false;
+    JudgeCardMove(battle);
+    if (_cardMove != CardMove::None) return true;
     std::vector<GameObject*> cards;
     std::vector<GameObject*> packages;
     for (const auto& child : root->Children()) {
         GameObject* piece = child.get();
         if (!S::Reachable(piece)) continue;
-        (piece->Name().rfind("CardPackage", 0) == 0 ? packages : cards).push_back(piece);
+        const bool package = piece->Name().rfind("CardPackage", 0) == 0 ||
+                             S::Shown(piece, "Root/Badge") != nullptr;
+        (package ? packages : cards).push_back(piece);
     }
-    // The last drag's card is gone: it was used (or composed, counted with its partner).
-    if (_cardsBefore >= 0 && static_cast<int64_t>(cards.size()) < _cardsBefore) ++_run.cards;
-    _cardsBefore = -1;
-    if (!packages.empty()) {
-        if (!TapNode(packages.front()) && S::Reachable(packages.front())) {
-            _tappedAt[PathOf(packages.front())] = _now;
-            _hand.Tap(*S::TapPoint(packages.front()));
-        }
+    const std::vector<int64_t> capacity = Capacity(battle);
+    const int64_t count = capacity.empty() ? static_cast<int64_t>(cards.size()) : capacity[0];
+    GameObject* sellArea = S::Shown(battle, "CardWorldTable/SellArea");
+    const bool full = capacity.size() >= 2 && capacity[0] >= capacity[1] && capacity[1] > 0;
+    auto move = [this, count](CardMove kind, GameObject* card, GameObject* onto) {
+        _cardMove = kind;
+        _cardsBefore = count;
+        _cardMovedAt = _now;
+        _cardMoved = S::Text(S::Shown(card, "Root/Name"));
+        Drag(card, onto);
+        return true;
+    };
+    // Open packages: a tap on each (a piece is picked up and let go, no button).
+    if (!packages.empty() && !full) {
+        GameObject* package = packages.front();
+        const std::string key = PathOf(package);
+        if (_tappedAt.count(key) != 0 && _now - _tappedAt[key] < kSameNodeSeconds) return true;
+        _tappedAt[key] = _now;
+        _hand.Tap(*S::TapPoint(package));
         ++_totals.packages;
         return true;
     }
-    // Sell the first card when the table is full.
-    const std::vector<int64_t> capacity = S::Numbers(S::Text(S::Shown(battle, "CardWorldTable/Capacity")));
-    GameObject* sellArea = S::Shown(battle, "CardWorldTable/SellArea");
-    if (capacity.size() >= 2 && capacity[0] >= capacity[1] && !cards.empty()) {
+    // A full table sells its cheapest card: the lowest rarity its name strip shows.
+    if (full && !cards.empty()) {
         if (sellArea == nullptr) return TapPath(UIPanelType::Battle, "PlayerView/CardBattleOpt/BtnSellCard");
-        Drag(cards.front(), sellArea);
-        ++_totals.sales;
-        return true;
+        GameObject* cheapest = *std::min_element(cards.begin(), cards.end(), [](GameObject* a, GameObject* b) {
+            return Rarity(a) < Rarity(b);
+        });
+        return move(CardMove::Sell, cheapest, sellArea);
     }
     if (sellArea != nullptr) return TapPath(UIPanelType::Battle, "PlayerView/CardBattleOpt/BtnSellCard");
-    // Compose: a card dropped on a partner it composes with; each pair is tried once per name pair.
+    // Once the fight's round runs, every card goes to the battle zone; one sent back waits a
+    // while before it is tried again.
+    if (zone != nullptr && _fightStartedAt >= 0.0 && _now - _fightStartedAt >= kRoundStartSeconds &&
+        !cards.empty()) {
+        // Which card goes first is the player's own draw.
+        std::rotate(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(Draw() % cards.size()),
+                    cards.end());
+        for (GameObject* card : cards) {
+            auto until = _notUsableUntil.find(S::Text(S::Shown(card, "Root/Name")));
+            if (until != _notUsableUntil.end() && _now < until->second) continue;
+            return move(CardMove::Use, card, zone);
+        }
+    }
+    // Compose: a card dropped on a partner; each pair of names is tried once a run.
     for (size_t a = 0; a < cards.size(); ++a) {
         for (size_t b = 0; b < cards.size(); ++b) {
             if (a == b) continue;
             const std::string pair = S::Text(S::Shown(cards[a], "Root/Name")) + "+" +
                                      S::Text(S::Shown(cards[b], "Root/Name"));
-            if (_cardTried.count(pair) != 0) continue;
-            _cardTried.insert(pair);
-            Drag(cards[a], cards[b]);
-            return true;
+            if (!_composeTried.insert(pair).second) continue;
+            return move(CardMove::Compose, cards[a], cards[b]);
         }
-    }
-    // Use a card in the fight: drop it on the battle zone.
-    if (zone != nullptr && !cards.empty() && _fightsStarted > 0) {
-        GameObject* card = cards[Draw() % cards.size()];
-        _cardsBefore = static_cast<int64_t>(cards.size());
-        Drag(card, zone);
-        return true;
     }
     return false;
 }

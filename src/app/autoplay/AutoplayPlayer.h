@@ -109,6 +109,7 @@ private:
     bool OnHeirs();
     bool OnBattle();
     bool OnCards(platform::GameObject* battle);
+    void JudgeCardMove(platform::GameObject* battle);
     bool OnReward();
     bool OnRoom();
     bool OnRelics();
@@ -152,7 +153,6 @@ private:
     int64_t _linesGiven = 0;
     std::vector<std::string> _lines;
     AutoplayTotals _totals;
-    int64_t _generation = 0;   // heir screens seen, for the re-roll of every fifth
     int64_t _geneLevels = 0;
     int64_t _records = 0;
     int64_t _newestSeniority = 0;
@@ -167,7 +167,14 @@ private:
     int64_t _goldBeforeBuy = -1;
     std::map<int, double> _skillTapAt;  // slot -> tap time, awaiting its cooldown mask
     std::map<int, std::string> _skillMpBefore;
-    std::set<std::string> _cardTried;
-    int64_t _cardsBefore = -1;
+    // The last card gesture, judged by the table's card count once it has settled.
+    enum class CardMove { None, Use, Compose, Sell };
+    CardMove _cardMove = CardMove::None;
+    int64_t _cardsBefore = 0;
+    double _cardMovedAt = 0.0;
+    std::string _cardMoved;
+    std::set<std::string> _composeTried;   // name pairs, this run
+    std::map<std::string, double> _notUsableUntil;  // names sent back, and when to try again
+    double _fightStartedAt = -1.0;
     std::shared_ptr<char> _alive = std::make_shared<char>('\0');
 };
