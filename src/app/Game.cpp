@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/SaveLog.h"
+#include "app/autoplay/WindowAutoplay.h"
 #include "core/App.h"
 #include "core/AssetSystem.h"
 #include "core/CoreTypes.h"
@@ -116,11 +118,15 @@ void RunHeadless(const CommandLine& options, const std::function<bool()>& afterF
     std::signal(SIGTERM, SIG_DFL);
 }
 
-// False when no window could be opened; nothing ran then.
-bool RunWindowed(const CommandLine& options, const std::function<bool()>& afterFrame) {
+// False when no window could be opened; nothing ran then. The scripted player, when there is
+// one, runs the loop its way (WindowAutoplay.h).
+bool RunWindowed(const CommandLine& options, const std::function<bool()>& afterFrame,
+                 AutoplayDriver* autoplay) {
     platform::sdl::WindowLoopSettings settings;
     settings.frames = options.frames;
     settings.dt = options.dt;
+    std::optional<WindowAutoplay> scripted;
+    if (autoplay != nullptr) scripted.emplace(options, *autoplay, settings);
     if (platform::sdl::WindowLoop::Run(settings, afterFrame)) return true;
     platform::Log::Warning("kelvaro: no window could be opened; running headless");
     return false;
@@ -214,6 +220,9 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
         std::streambuf* out;
         ~ConsoleBack() { std::cout.rdbuf(out); }
     } consoleBack{consoleOut};
+    // A folder removed at the exit outlives no power cut: its writes keep their steps and order
+    // (a killed autoplay still leaves whole files) but wait for no disk.
+    if (!autoplayDataDir.empty()) platform::FileSystem::SetFlushToDisk(false);
     if (!StartPlatform(options)) return 1;
     BuildFirstScene(std::move(startUpList));
     std::unique_ptr<AutoplayDriver> autoplay;
@@ -254,7 +263,7 @@ int RunGame(const CommandLine& givenOptions, StartUpList startUpList) {
         if (!options.headless && platform::sdl::WindowLoop::DisplayNamed()) {
             inWindow = true;
             if (autoplay) autoplay->SetInput(AutoplayInput::Window());
-            ranInWindow = RunWindowed(options, afterFrame);
+            ranInWindow = RunWindowed(options, afterFrame, autoplay.get());
             inWindow = false;
         }
         if (!ranInWindow) {

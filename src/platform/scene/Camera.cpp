@@ -17,12 +17,20 @@ float Camera::UnitsPerPixel() const {
 Vector3 Camera::Forward() const { return GetTransform().Rotation() * Vector3(0.0f, 0.0f, 1.0f); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return WorldToScreenMapping().Map(world);
+}
+
+Camera::ScreenMapping Camera::WorldToScreenMapping() const {
     const Transform& t = GetTransform();
-    Vector3 local = t.Rotation().Inverse() * (world - t.Position());
-    float upp = UnitsPerPixel();
-    if (upp == 0.0f) return {0.0f, 0.0f, local.z};
-    return {static_cast<float>(Screen::Width()) * 0.5f + local.x / upp,
-            static_cast<float>(Screen::Height()) * 0.5f + local.y / upp, local.z};
+    return {t.Position(), t.Rotation().Inverse(), UnitsPerPixel(),
+            static_cast<float>(Screen::Width()) * 0.5f,
+            static_cast<float>(Screen::Height()) * 0.5f};
+}
+
+Vector3 Camera::ScreenMapping::Map(Vector3 world) const {
+    Vector3 local = inverseRotation * (world - position);
+    if (unitsPerPixel == 0.0f) return {0.0f, 0.0f, local.z};
+    return {halfWidth + local.x / unitsPerPixel, halfHeight + local.y / unitsPerPixel, local.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

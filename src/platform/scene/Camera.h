@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/base/Color.h"
+#include "platform/base/Quaternion.h"
 #include "platform/base/Ray.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
@@ -33,6 +34,17 @@ public:
     float UnitsPerPixel() const;
     Vector3 Forward() const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // WorldToScreenPoint with the camera's placement and the screen read once: for the many
+    // points of one pass over the scene in which neither moves. Gives the very same values.
+    struct ScreenMapping {
+        Vector3 position;
+        Quaternion inverseRotation;
+        float unitsPerPixel = 0.0f;
+        float halfWidth = 0.0f;
+        float halfHeight = 0.0f;
+        Vector3 Map(Vector3 world) const;
+    };
+    ScreenMapping WorldToScreenMapping() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // From the near plane along the forward axis.
     Ray ScreenPointToRay(Vector2 screen) const;

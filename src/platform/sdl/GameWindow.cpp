@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/scene/Screen.h"
@@ -117,6 +119,19 @@ void GameWindow::BeginFrame() {
 
 void GameWindow::Present() {
     SDL_RenderPresent(_renderer);
+}
+
+ScreenImage GameWindow::ReadScreen() const {
+    const int width = _box.ViewportWidth();
+    const int height = _box.ViewportHeight();
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // Null reads the renderer's viewport, which BeginFrame set to the letterbox.
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
+        0) {
+        Log::Error(std::string("window: cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return ScreenImage(width, height, std::move(rgba));
 }
 
 }  // namespace platform::sdl

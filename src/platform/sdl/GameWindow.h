@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/ScreenImage.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -40,6 +41,9 @@ public:
     // Clears the window black and points the renderer's viewport at the letterbox.
     void BeginFrame();
     void Present();
+    // What has been drawn since BeginFrame inside the letterbox, before Present (after it the
+    // drawing buffer's content is undefined). Empty (logged) when the renderer cannot read.
+    ScreenImage ReadScreen() const;
 
 private:
     SDL_Window* _window = nullptr;

@@ -120,7 +120,8 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
         Log::Warning(std::string("window: no video: ") + SDL_GetError());
         return false;
     }
-    const bool bounded = settings.frames.has_value();
+    const bool bounded = settings.frames.has_value() || settings.fixedStep;
+    const int64_t presentEvery = std::max<int64_t>(1, settings.presentEvery);
     GameWindow window;
     if (!window.Open(settings.title, !bounded))
         return false;
@@ -153,7 +154,7 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
     const double pace = 1.0 / std::max(1, window.RefreshRate());
     Uint64 last = SDL_GetPerformanceCounter();
     LoopState state;
-    for (int64_t frame = 0; !bounded || frame < *settings.frames; ++frame) {
+    for (int64_t frame = 0; !settings.frames || frame < *settings.frames; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             Dispatch(e, window, input, state);
@@ -180,9 +181,14 @@ bool WindowLoop::Run(const WindowLoopSettings& settings, const std::function<boo
             break;
         input.UpdateTextInput();
 
-        window.BeginFrame();
-        scene.Draw();
-        window.Present();
+        const bool wanted = settings.drawWanted && settings.drawWanted();
+        if (frame % presentEvery == 0 || wanted) {
+            window.BeginFrame();
+            scene.Draw();
+            if (settings.afterDraw)
+                settings.afterDraw();
+            window.Present();
+        }
         if (FrameDriver::QuitRequested())
             break;
 

@@ -19,6 +19,7 @@ void SkeletonInstance::Initialize(bool overwrite) {
     if (IsValid() && !overwrite) return;
     _skeleton = nullptr;
     _state = nullptr;
+    _poseDue = false;
     if (_asset == nullptr) return;
     const auto& data = _asset->GetSkeletonData();
     _skeleton = std::make_shared<Skeleton>(data);
@@ -43,8 +44,15 @@ void SkeletonInstance::Update(float delta) {
     state->Update(delta * timeScale);
     // A listener may also have destroyed the figure (and this) at once.
     if (alive.expired() || state != _state || skeleton != _skeleton) return;
-    state->Apply(*skeleton);
-    skeleton->UpdateWorldTransform();
+    _poseDue = true;
+}
+
+void SkeletonInstance::PoseIfDue() const {
+    if (!_poseDue) return;
+    _poseDue = false;
+    if (_skeleton == nullptr || _state == nullptr) return;
+    _state->Apply(*_skeleton);
+    _skeleton->UpdateWorldTransform();
 }
 
 void SkeletonInstance::VisitFields(FieldVisitor& visitor) {

@@ -6,9 +6,12 @@
 //   nothing once a skeleton exists; Initialize(true) always drops the old skeleton and state and
 //   builds new ones (none without an asset): the starting skin (when named and not "default"),
 //   the setup pose, then the starting animation (when named) on track 0, posed at once.
-// - Update advances the state by delta x timeScale, then poses the skeleton. The state's
-//   listeners run inside it; when one of them re-initialises the figure, the new skeleton keeps
-//   the pose Initialize gave it for that frame.
+// - Update advances the state by delta x timeScale; the skeleton is posed at the state's time
+//   when it is next reached through GetSkeleton or GetState (drawing, a skin change, a
+//   listener), so frames nobody draws (headless runs, frames a window skips) pose nothing, and
+//   every reader sees the pose an immediate one would have given. The state's listeners run
+//   inside Update; when one of them re-initialises the figure, the new skeleton keeps the pose
+//   Initialize gave it for that frame.
 #pragma once
 
 #include <memory>
@@ -33,8 +36,14 @@ public:
     void Initialize(bool overwrite);
     // A skeleton has been built.
     bool IsValid() const { return _skeleton != nullptr; }
-    Skeleton* GetSkeleton() const { return _skeleton.get(); }
-    AnimationState* GetState() const { return _state.get(); }
+    Skeleton* GetSkeleton() const {
+        PoseIfDue();
+        return _skeleton.get();
+    }
+    AnimationState* GetState() const {
+        PoseIfDue();
+        return _state.get();
+    }
 
     void Update(float delta);
 
@@ -48,11 +57,15 @@ public:
     float timeScale = 1.0f;
 
 private:
+    void PoseIfDue() const;
+
     std::shared_ptr<const SkeletonDataAsset> _asset;
     std::string _assetPath;
     std::shared_ptr<Skeleton> _skeleton;
     std::shared_ptr<AnimationState> _state;
     std::shared_ptr<char> _alive = std::make_shared<char>();
+    // An Update advanced the state since the skeleton was last posed.
+    mutable bool _poseDue = false;
 };
 
 }  // namespace platform

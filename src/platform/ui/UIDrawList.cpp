@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/scene/Camera.h"
@@ -84,10 +85,17 @@ DrawState& State() {
     return state;
 }
 
+// Most of the UI is not turned: the identity leaves a point as it is (up to the sign of a zero),
+// without the two cross products.
+Vector3 Turn(const Quaternion& q, Vector3 v) {
+    return q == Quaternion::Identity() ? v : q * v;
+}
+
 Placement Child(const Placement& parent, const Transform& t) {
     Placement p;
     Vector3 local;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) {
+    // A UI node's transform is its rectangle (GameObject keeps the two the same).
+    if (const RectTransform* rect = t.GetGameObject().GetRectTransform()) {
         Vector2 size = rect->SizeIn(parent.rect.Size());
         Vector2 pivot = rect->Pivot();
         Vector2 anchored = rect->AnchorReferenceIn(parent.rect) + rect->AnchoredPosition();
@@ -96,24 +104,27 @@ Placement Child(const Placement& parent, const Transform& t) {
     } else {
         local = t.LocalPosition();
     }
-    p.position = parent.position + parent.rotation * Vector3::Scale(parent.scale, local);
+    p.position = parent.position + Turn(parent.rotation, Vector3::Scale(parent.scale, local));
     p.rotation = parent.rotation * t.LocalRotation();
     p.scale = Vector3::Scale(parent.scale, t.LocalScale());
     return p;
 }
 
-Vector2 ToScreen(const Camera* camera, Vector3 world) {
-    return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
+// The camera's mapping is taken once per pass (null: world units are screen pixels).
+using ScreenMap = Camera::ScreenMapping;
+
+Vector2 ToScreen(const ScreenMap* map, Vector3 world) {
+    return map ? map->Map(world).XY() : world.XY();
 }
 
-void ScreenCorners(const Placement& placement, const Camera* camera,
+void ScreenCorners(const Placement& placement, const ScreenMap* camera,
                    std::array<Vector2, 4>& out) {
     const Rect& r = placement.rect;
     Vector3 corners[4] = {{r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0},
                           {r.XMax(), r.y, 0}};
     for (int i = 0; i < 4; ++i) {
-        Vector3 world =
-            placement.position + placement.rotation * Vector3::Scale(placement.scale, corners[i]);
+        Vector3 world = placement.position +
+                        Turn(placement.rotation, Vector3::Scale(placement.scale, corners[i]));
         out[static_cast<size_t>(i)] = ToScreen(camera, world);
     }
 }
@@ -124,7 +135,7 @@ struct Clip {
     Rect rect;
 };
 
-Clip Narrow(const Clip& outer, const Placement& placement, const Camera* camera) {
+Clip Narrow(const Clip& outer, const Placement& placement, const ScreenMap* camera) {
     std::array<Vector2, 4> c;
     ScreenCorners(placement, camera, c);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -165,10 +176,11 @@ void Join(Span& span, const Span& inner) {
 }
 
 void Visit(const GameObject& node, const Placement& placement, size_t batch, Camera* camera,
-           Canvas* canvas, Clip clip, CanvasList& b, std::vector<Component*>& parts) {
+           const ScreenMap* map, Canvas* canvas, Clip clip, CanvasList& b,
+           std::vector<Component*>& parts) {
     if (!node.ActiveInHierarchy()) return;
     if (const auto* mask = node.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
-        clip = Narrow(clip, placement, camera);
+        clip = Narrow(clip, placement, map);
     }
     if (Canvas* own = node.GetComponent<Canvas>(); own != nullptr && own->Enabled()) {
         if (own->OverrideSorting() && canvas != nullptr) {
@@ -195,7 +207,7 @@ void Visit(const GameObject& node, const Placement& placement, size_t batch, Cam
         item.worldRotation = placement.rotation;
         item.worldScale = placement.scale;
         item.rect = placement.rect;
-        ScreenCorners(placement, camera, item.screenCorners);
+        ScreenCorners(placement, map, item.screenCorners);
         item.clipped = clip.active;
         item.clipRect = clip.rect;
         Grow(span, item.screenCorners);
@@ -205,7 +217,7 @@ void Visit(const GameObject& node, const Placement& placement, size_t batch, Cam
     span.ownEnd = static_cast<uint32_t>(b.items.size());
     for (const auto& child : node.Children()) {
         size_t at = b.spans.size();
-        Visit(*child, Child(placement, child->GetTransform()), batch, camera, canvas, clip, b,
+        Visit(*child, Child(placement, child->GetTransform()), batch, camera, map, canvas, clip, b,
               parts);
         if (at < b.spans.size()) Join(span, b.spans[at]);
     }
@@ -257,7 +269,9 @@ void Refill(Canvas& c, CanvasList& b, std::vector<Component*>& parts) {
     Placement p;
     Camera* camera = Snapshot(c, b, p);
     b.batchOrders.push_back(c.SortingOrder());
-    Visit(c.GetGameObject(), p, 0, camera, nullptr, Clip{}, b, parts);
+    std::optional<ScreenMap> map;
+    if (camera != nullptr) map = camera->WorldToScreenMapping();
+    Visit(c.GetGameObject(), p, 0, camera, map ? &*map : nullptr, nullptr, Clip{}, b, parts);
     b.stale = false;
 }
 

@@ -102,6 +102,49 @@ TEST_F(SkeletonFigureTest, FreezingHoldsThePoseAndStopsTheClock) {
     EXPECT_NEAR(g->GetAnimationState()->GetCurrent(0)->TrackTime(), before + 0.25f, 1e-3f);
 }
 
+// Frames nobody draws pose nothing, yet a figure read only now and then shows what one read
+// every frame shows: the same bones, attachments and colours, across queued animations, loops
+// and a listener that switches the animation.
+TEST_F(SkeletonFigureTest, AFigureReadNowAndThenPosesLikeOneReadEveryFrame) {
+    GameObject* canvas = MakeCanvas();
+    SkeletonGraphic* everyFrame = MakeGraphic(canvas);
+    SkeletonGraphic* seldom = MakeGraphic(canvas, {200, 0});
+    int switched = 0;
+    for (SkeletonGraphic* g : {everyFrame, seldom}) {
+        AnimationState* state = g->GetAnimationState();
+        state->AddEventListener(AnimationState::EventHandler(
+            [g, &switched](const TrackEntry&, const EventData& e) {
+                if (e.name != "over") return;
+                ++switched;
+                g->GetAnimationState()->SetAnimation(0, "stepped", true);
+            }));
+        state->SetAnimation(0, "wave", false);
+        state->AddAnimation(0, "once", false, 0.0f);
+    }
+    auto expectSame = [&](int frame) {
+        const Skeleton& a = *everyFrame->GetSkeleton();
+        const Skeleton& b = *seldom->GetSkeleton();
+        for (size_t i = 0; i < a.Bones().size(); ++i) {
+            EXPECT_FLOAT_EQ(a.Bones()[i].rotation, b.Bones()[i].rotation) << "frame " << frame;
+            EXPECT_FLOAT_EQ(a.Bones()[i].worldX, b.Bones()[i].worldX) << "frame " << frame;
+            EXPECT_FLOAT_EQ(a.Bones()[i].worldY, b.Bones()[i].worldY) << "frame " << frame;
+        }
+        for (size_t i = 0; i < a.Slots().size(); ++i) {
+            EXPECT_EQ(a.Slots()[i].attachment, b.Slots()[i].attachment) << "frame " << frame;
+            EXPECT_FLOAT_EQ(a.Slots()[i].color.g, b.Slots()[i].color.g) << "frame " << frame;
+        }
+    };
+    for (int frame = 1; frame <= 150; ++frame) {
+        StepFrames(1);
+        (void)everyFrame->GetSkeleton();
+        if (frame % 7 == 0) expectSame(frame);
+    }
+    expectSame(150);
+    // Both heard the first animation end and the second, and switched each time.
+    EXPECT_EQ(switched % 2, 0);
+    EXPECT_GE(switched, 2);
+}
+
 TEST_F(SkeletonFigureTest, AListenerMayDestroyTheFigureItHears) {
     GameObject* canvas = MakeCanvas();
     SkeletonGraphic* g = MakeGraphic(canvas);
