@@ -157,6 +157,8 @@ TEST_F(ContentCheckCommandTest, EachDamagedCopyNamesItsFileAndExits1) {
 // reported with the reader's reason: the battle screen would fall back to the random rule.
 TEST_F(ContentCheckCommandTest, AModelTheRuntimeRefusesIsReportedWithTheReadersReason) {
     namespace fs = std::filesystem;
+    // The copy loads its own pictures, not those an earlier test left in the cache.
+    platform::AssetCache::ResetForTests();
     const fs::path root = fs::path(::testing::TempDir()) / "kelvaro-refused-model";
     fs::remove_all(root);
     fs::copy(platform::Paths::DefaultAssetRoot(), root, fs::copy_options::recursive);
