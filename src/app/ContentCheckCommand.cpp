@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AssetFileCheck.h"
+#include "app/BlessIconCheck.h"
 #include "app/CardIconCheck.h"
 #include "app/DirectorModelCheck.h"
 #include "app/Game.h"
@@ -45,6 +46,8 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     for (ContentIssue& issue : TutorialStageCheck::Run())
         issues.push_back(std::move(issue));
     for (ContentIssue& issue : ShopPriceCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : BlessIconCheck::Run())
         issues.push_back(std::move(issue));
     std::string directorModel;
     for (ContentIssue& issue : DirectorModelCheck::Run(&directorModel))
