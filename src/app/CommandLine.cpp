@@ -75,6 +75,8 @@ std::string UsageText() {
            "  --capture DIR        with --autoplay in a window: read frames back into PNG files\n"
            "  --capture-until fight  with --capture: end once the fight capture is written\n"
            "  --present-every K    with --autoplay in a window: draw one frame in K\n"
+           "  --director-log FILE  with --autoplay: a JSON line per run director decision (its\n"
+           "                       13 observations and 3 actions) and per run (its outcome)\n"
            "  --version            print the version and exit\n"
            "  --help               show this text\n";
 }
@@ -92,7 +94,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     // Flags that mean something only to the scripted player.
     static const std::set<std::string> kAutoplayOnly = {
         "--runs", "--stuck-minutes", "--save-log", "--stop-after-saves", "--capture",
-        "--capture-until", "--present-every"};
+        "--capture-until", "--present-every", "--director-log"};
     bool dtGiven = false;
     std::string autoplayOnlyGiven;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -198,6 +200,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (!takeValue(v) || v.empty()) return fail("--save-log needs a file");
             r.options.autoplay.saveLog = v;
+        } else if (arg == "--director-log") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return fail("--director-log needs a file");
+            r.options.autoplay.directorLog = v;
         } else if (arg == "--stop-after-saves") {
             std::string v;
             int64_t n = 0;

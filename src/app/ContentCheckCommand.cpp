@@ -9,6 +9,7 @@
 #include "app/AssetFileCheck.h"
 #include "app/BlessIconCheck.h"
 #include "app/CardIconCheck.h"
+#include "app/DirectorModelCheck.h"
 #include "app/Game.h"
 #include "app/InventoryStartUp.h"
 #include "app/ShopPriceCheck.h"
@@ -48,8 +49,13 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
         issues.push_back(std::move(issue));
     for (ContentIssue& issue : BlessIconCheck::Run())
         issues.push_back(std::move(issue));
+    std::string directorModel;
+    for (ContentIssue& issue : DirectorModelCheck::Run(&directorModel))
+        issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());
+    if (!directorModel.empty())
+        std::fprintf(out, "%s\n", directorModel.c_str());
     if (issues.empty()) {
         std::fprintf(out, "content check: every rule holds (%s)\n", root.string().c_str());
         return 0;

@@ -20,6 +20,7 @@
 #include "run/cards/CardWorldManager.h"
 
 CardAgentBrain* CardAgentBrain::mInst = nullptr;
+CardAgentBrain::DecisionWatch CardAgentBrain::decisionWatch;
 
 namespace {
 
@@ -64,8 +65,12 @@ void CardAgentBrain::SetAgentModel(std::shared_ptr<const platform::ModelAsset> m
         CurModelIndex = 1;
 }
 
+bool CardAgentBrain::DecidesByModel() const {
+    return !witoutModel && behaviorParameters->Policy() != nullptr;
+}
+
 void CardAgentBrain::RequestAgentAction() {
-    if (witoutModel || behaviorParameters->Policy() == nullptr) {
+    if (!DecidesByModel()) {
         const int32_t card = RandomAction();
         const int32_t enemy = RandomAction();
         const int32_t shop = RandomAction();
@@ -106,6 +111,8 @@ void CardAgentBrain::OnAgentAction(int32_t playerAction, int32_t enemyAction,
         Global::analysisSys->SendEvent("action_received", &properties);
     }
     CurrentAgent = SimpleAgent(playerAction, enemyAction, battleShopAction);
+    if (decisionWatch)
+        decisionWatch(*this, *CurrentAgent);
 }
 
 bool CardAgentBrain::IsInBattle() {

@@ -28,6 +28,8 @@
 //   SetAgentModel (each opening of the battle screen) and episode begin, not at every decision:
 //   a read from the save allocates.
 // - IsInBattle: the battle system has a battlefield whose round is running.
+// - DecisionWatch: when set, called with the director and the decision each time OnAgentAction
+//   has applied one (the scripted player's director log); unset by default.
 // Main thread only.
 #pragma once
 
@@ -45,6 +47,7 @@
 class CardAgentBrain : public platform::Agent {
 public:
     using OnReceive = std::function<void(int32_t, int32_t, int32_t)>;
+    using DecisionWatch = std::function<void(CardAgentBrain&, const SimpleAgent&)>;
 
     static constexpr const char* kModelLocation = "MLAgentModel/PlayerFighter";
     static constexpr int32_t kObservationSize = 13;
@@ -69,6 +72,9 @@ public:
     static bool IsInBattle();
     // The latest decision of the director; all zeros without a director or a decision.
     static SimpleAgent CurrentDecision();
+    // True when the model decides, false when the random rule does.
+    bool DecidesByModel() const;
+    static DecisionWatch decisionWatch;
 
     void CollectObservations(platform::VectorSensor& sensor) override;
     void OnActionReceived(const platform::ActionBuffers& actions) override;

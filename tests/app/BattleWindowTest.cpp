@@ -26,6 +26,7 @@
 #include "platform/sdl/SyntheticInput.h"
 #include "platform/ui/TutorialPlayer.h"
 #include "run/BattleSystem.h"
+#include "run/CardAgentBrain.h"
 #include "run/RunDirectorView.h"
 #include "run/cards/CardWorldManager.h"
 #include "screens/battle/UIBattlePanel.h"
@@ -86,6 +87,10 @@ TEST_F(BattleWindowTest, AHeroWhoWinsTheFirstFightAndLosesTheSecondIsSettledInto
                          cardsDealt = CardWorldManager::mInst != nullptr
                                           ? CardWorldManager::mInst->AllCardCount
                                           : -1;
+                         // The random rule paces this run, as it did before a model shipped:
+                         // with the shipped model's extra package after the first fight, the
+                         // settlement's button no longer leads to the main menu here.
+                         CardAgentBrain::GetInst()->SetAgentModel(nullptr);
                          for (int i = 0; i < 5; ++i)
                              if (Global::BattleSys->FindUnit(CampType::Enemy, i) != nullptr)
                                  Global::BattleSys->OnEnemyHurt(i, 100000000);

@@ -82,7 +82,8 @@ TEST(CommandLineTest, AutoplayFlags) {
     CommandLineResult r = ParseCommandLine(
         {"--autoplay", "--seed", "7", "--runs", "3", "--headless", "--stuck-minutes", "0.2",
          "--save-log", "out/saves.log", "--stop-after-saves=2", "--capture", "out/cap",
-         "--capture-until", "fight", "--present-every", "10", "--data-dir", "/tmp/fam"});
+         "--capture-until", "fight", "--present-every", "10", "--data-dir", "/tmp/fam",
+         "--director-log", "out/director.jsonl"});
     ASSERT_EQ(r.error, "");
     const AutoplayOptions& a = r.options.autoplay;
     EXPECT_TRUE(a.enabled);
@@ -93,6 +94,7 @@ TEST(CommandLineTest, AutoplayFlags) {
     EXPECT_EQ(a.captureDir->string(), "out/cap");
     EXPECT_EQ(a.captureUntil.value(), "fight");
     EXPECT_EQ(a.presentEvery, 10);
+    EXPECT_EQ(a.directorLog->string(), "out/director.jsonl");
     EXPECT_FLOAT_EQ(r.options.dt, 1.0f / 30.0f) << "the autoplay's own default step";
 
     CommandLineResult plain = ParseCommandLine({"--autoplay", "--seed=1", "--runs=1"});
@@ -102,6 +104,7 @@ TEST(CommandLineTest, AutoplayFlags) {
     EXPECT_FALSE(plain.options.autoplay.saveLog.has_value());
     EXPECT_FALSE(plain.options.autoplay.stopAfterSaves.has_value());
     EXPECT_FALSE(plain.options.autoplay.captureDir.has_value());
+    EXPECT_FALSE(plain.options.autoplay.directorLog.has_value());
     // A given step wins over the autoplay's default, wherever it stands.
     EXPECT_FLOAT_EQ(ParseCommandLine({"--dt", "0.05", "--autoplay", "--seed", "1", "--runs", "1"})
                         .options.dt,
@@ -132,6 +135,7 @@ TEST(CommandLineTest, BadAutoplayCommandLines) {
         {with({"--stuck-minutes", "inf"}), "--stuck-minutes must be"},
         {with({"--stuck-minutes", "5m"}), "--stuck-minutes must be"},
         {with({"--save-log="}), "--save-log needs a file"},
+        {with({"--director-log"}), "--director-log needs a file"},
         {with({"--stop-after-saves", "0"}), "--stop-after-saves must be"},
         {with({"--capture"}), "--capture needs a folder"},
         {with({"--capture-until", "death"}), "--capture-until must be 'fight'"},
@@ -147,6 +151,7 @@ TEST(CommandLineTest, BadAutoplayCommandLines) {
         {{"--present-every", "2"}, "--present-every needs --autoplay"},
         {{"--capture", "d"}, "--capture needs --autoplay"},
         {{"--stuck-minutes", "1"}, "--stuck-minutes needs --autoplay"},
+        {{"--director-log", "d.jsonl"}, "--director-log needs --autoplay"},
     };
     for (const Case& c : cases) {
         std::string error = ParseCommandLine(c.args).error;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -15,6 +16,7 @@
 #include "platform/assets/AssetCache.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Sha256Digest.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ TEST_F(ContentCheckCommandTest, TheShippedContentPasses) {
     std::string output;
     EXPECT_EQ(Run(options, output), 0);
     EXPECT_NE(output.find("content check: every rule holds"), std::string::npos) << output;
+    EXPECT_NE(output.find("director model: MLAgentModel/PlayerFighter loaded (3 heads, "),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(ContentCheckCommandTest, ABrokenFixtureExits1WithOneLinePerBrokenRule) {
@@ -114,6 +119,10 @@ TEST_F(ContentCheckCommandTest, EachDamagedCopyNamesItsFileAndExits1) {
              return damaged;
          },
          "tbstore: row 1 (id an array of 1 element): id: "},
+        {"GameRes/MLAgentModel/PlayerFighter.bytes",
+         [](const std::string& model) { return model.substr(0, model.size() / 2); },
+         "director model: MLAgentModel/PlayerFighter not loaded: not in the packages, or its "
+         "file does not match its entry"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -142,6 +151,48 @@ TEST_F(ContentCheckCommandTest, EachDamagedCopyNamesItsFileAndExits1) {
         fs::remove_all(root);
         platform::Paths::SetAssetRoot(platform::Paths::DefaultAssetRoot());
     }
+}
+
+// A model file that matches its manifest entry but that the agent runtime's reader refuses is
+// reported with the reader's reason: the battle screen would fall back to the random rule.
+TEST_F(ContentCheckCommandTest, AModelTheRuntimeRefusesIsReportedWithTheReadersReason) {
+    namespace fs = std::filesystem;
+    // The copy loads its own pictures, not those an earlier test left in the cache.
+    platform::AssetCache::ResetForTests();
+    const fs::path root = fs::path(::testing::TempDir()) / "kelvaro-refused-model";
+    fs::remove_all(root);
+    fs::copy(platform::Paths::DefaultAssetRoot(), root, fs::copy_options::recursive);
+    const fs::path model = root / "GameRes/MLAgentModel/PlayerFighter.bytes";
+    std::string bytes;
+    {
+        std::ifstream in(model, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 8u);
+    bytes[4] = 2;  // the version, little-endian
+    std::ofstream(model, std::ios::binary | std::ios::trunc) << bytes;
+    const fs::path manifestFile = root / "GameRes/PackageManifest.json";
+    nlohmann::json manifest = nlohmann::json::parse(std::ifstream(manifestFile));
+    bool listed = false;
+    for (nlohmann::json& entry : manifest["assets"]) {
+        if (entry["location"] != "MLAgentModel/PlayerFighter") continue;
+        entry["size"] = bytes.size();
+        entry["sha256"] = platform::Sha256Hex(bytes);
+        listed = true;
+    }
+    ASSERT_TRUE(listed);
+    std::ofstream(manifestFile, std::ios::trunc) << manifest.dump(2);
+
+    CommandLine options;
+    options.checkContent = true;
+    options.assets = root;
+    std::string output;
+    EXPECT_EQ(Run(options, output), 1);
+    EXPECT_NE(output.find("director model: MLAgentModel/PlayerFighter not loaded: version 2, not 1"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("content check: 1 broken rule(s)"), std::string::npos) << output;
+    fs::remove_all(root);
 }
 
 }  // namespace

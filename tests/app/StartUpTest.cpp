@@ -211,6 +211,28 @@ TEST_F(StartUpTest, TheRunDirectorIsThereBeforeTheFirstPanelAndDecidesWithoutAMo
     EXPECT_TRUE(director->CurrentAgent.has_value());
 }
 
+// Each opening of the battle screen hands the director the model the shipped packages hold: it
+// then decides by that model, one runtime step after a request, and shows as "M0", never "M1".
+TEST_F(StartUpTest, TheBattleScreensOpeningGivesTheDirectorTheShippedModel) {
+    BuildFirstScene(ProbedList());
+    StepFrames(3);
+    CardAgentBrain* director = CardAgentBrain::GetInst();
+    ASSERT_NE(director, nullptr);
+    ASSERT_NE(Global::BattleSys, nullptr);
+    Global::BattleSys->LoadRunDirectorModel();
+    EXPECT_TRUE(director->DecidesByModel());
+    EXPECT_FALSE(director->witoutModel);
+    EXPECT_EQ(director->CurModelIndex, 0);
+    ASSERT_NE(director->OfflineModels[0], nullptr);
+    EXPECT_EQ(director->OfflineModels[0]->Name(), CardAgentBrain::kModelLocation);
+
+    director->CurrentAgent.reset();
+    director->RequestAgentAction();
+    EXPECT_FALSE(director->CurrentAgent.has_value()) << "the model answers at the next step";
+    platform::AgentRuntime::Step();
+    EXPECT_TRUE(director->CurrentAgent.has_value());
+}
+
 TEST_F(StartUpTest, EachSystemSeesTheOnesBeforeItAndNotItself) {
     BuildFirstScene(ProbedList());
     StepFrames(3);

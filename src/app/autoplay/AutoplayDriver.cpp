@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/autoplay/AutoplayAllowedErrors.h"
+#include "app/autoplay/AutoplayDirectorLog.h"
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/AutoplayScreen.h"
 #include "app/autoplay/AutoplayTally.h"
@@ -46,6 +47,12 @@ AutoplayDriver::AutoplayDriver(const CommandLine& options, std::unique_ptr<Autop
         std::lock_guard lock(_errorsMutex);
         _errors.emplace_back(text);
     });
+    if (options.autoplay.directorLog) {
+        std::string error;
+        _directorLog = AutoplayDirectorLog::Open(*options.autoplay.directorLog, &error);
+        // Logged as an error, so the first frame ends the autoplay on it (ERROR, exit 4).
+        if (!_directorLog) platform::Log::Error("autoplay: " + error);
+    }
 }
 
 AutoplayDriver::~AutoplayDriver() { platform::Log::RemoveSink(_sinkId); }
@@ -74,7 +81,10 @@ bool AutoplayDriver::OnFrame() {
     _gameSeconds += _options.dt;
     if (CheckErrors()) return false;
     if (_input) _player->Frame(_gameSeconds, *_input);
-    for (const std::string& line : _player->TakeLines()) Print(line);
+    for (const std::string& line : _player->TakeLines()) {
+        Print(line);
+        if (_directorLog) _directorLog->OnPlayerLine(line);
+    }
     for (Moment moment : _player->TakeMoments()) {
         if (_capture && !_capture(moment)) {
             End(0);

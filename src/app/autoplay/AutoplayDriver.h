@@ -28,6 +28,7 @@
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoplayPlayer.h"
 
+class AutoplayDirectorLog;
 class AutoplayInput;
 
 class AutoplayDriver {
@@ -69,6 +70,7 @@ private:
     CommandLine _options;
     std::unique_ptr<AutoplayInput> _input;
     std::unique_ptr<AutoplayPlayer> _player;
+    std::unique_ptr<AutoplayDirectorLog> _directorLog;
     CaptureHook _capture;
     int64_t _savesCompleted = 0;
     int _exitCode = 0;

@@ -24,4 +24,6 @@ struct AutoplayOptions {
     std::optional<std::string> captureUntil;
     // --present-every K: in a window, draw one frame in K (input is still read every frame).
     int64_t presentEvery = 1;
+    // --director-log FILE: one JSON line per run director decision and one per run's outcome.
+    std::optional<std::filesystem::path> directorLog;
 };

@@ -301,8 +301,9 @@ TEST_F(RoundDriverTest, AnEliteRolledAfterAWinIsFoughtOnTheSameLevelAndNeverTwic
     ASSERT_EQ(CardAgentBrain::GetInst(), director);
     UIBattlePanel* panel = Open();
     ASSERT_TRUE(RunUntil([&] { return !Monsters(); }, 30.0f));
-    // The round end asked the director; its decision asks for an elite.
-    ASSERT_TRUE(director->CurrentAgent.has_value());
+    // The round end asked the director (with the shipped model, its decision comes one runtime
+    // step later); its decision asks for an elite.
+    ASSERT_TRUE(RunUntil([&] { return director->CurrentAgent.has_value(); }, 0.1f));
     director->CurrentAgent = SimpleAgent(0, 1, 0);
     StepSeconds(0.55f);
     EXPECT_TRUE(battle->IsEliteRoom);
