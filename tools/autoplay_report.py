@@ -80,6 +80,7 @@ def main(argv):
         return 2
 
     all_runs, firsts, problems, totals = [], [], [], {}
+    record_problems, play_problems = [], []
     for path in files:
         runs, file_totals, file_problems = read_file(path)
         problems += file_problems
@@ -89,11 +90,11 @@ def main(argv):
             firsts.append(runs[0])
         for before, after in zip(runs, runs[1:]):
             if after["records"] != before["records"] + 1:
-                problems.append(f"{path}: run {after['k']} has {after['records']} records after "
+                record_problems.append(f"{path}: run {after['k']} has {after['records']} records after "
                                 f"{before['records']}")
         for run in runs:
             if run["fights"] < 1 or run["skills"] < 1:
-                problems.append(f"{path}: run {run['k']} fought {run['fights']} times and "
+                play_problems.append(f"{path}: run {run['k']} fought {run['fights']} times and "
                                 f"tapped {run['skills']} skills")
         all_runs += runs
 
@@ -112,20 +113,37 @@ def main(argv):
 
     if not band:
         return 0
-    if first_median is None or not 0.20 <= first_median <= 0.60:
-        problems.append(f"first runs' median share {fmt(first_median)} is outside 0.20-0.60")
+
+    # One line per check, "ok" or "FAIL", so a caller can show each and a reader sees at once
+    # which figure left the band; a failing check names its first few offenders.
+    checks = []
+
+    def check(name, failures):
+        checks.append((name, failures))
+
+    check("every file ends with its closing line (no STUCK, no ERROR)", problems)
+    check("each run's records are one more than the run before it", record_problems)
+    check("every run fights at least once and taps skills", play_problems)
+    in_range = first_median is not None and 0.20 <= first_median <= 0.60
+    check(f"first runs' median share {fmt(first_median)} lies in 0.20-0.60",
+          [] if in_range else [f"{fmt(first_median)} over {len(firsts)} first runs"])
     low, high = 10 * len(all_runs) / 1000, 400 * len(all_runs) / 1000
-    if not low <= cleared <= high:
-        problems.append(f"{cleared} clears of {len(all_runs)} runs is outside {low:g}-{high:g}")
-    if early is not None and late is not None and late < early:
-        problems.append(f"generations 6-10 pass less ({fmt(late)}) than generations 1-2 "
-                        f"({fmt(early)})")
-    for name, value in totals.items():
-        if name not in NEVER_OFFERED and value < 10:
-            problems.append(f"totals count only {value} {name}")
-    for p in problems:
-        print("OUT OF BAND: " + p)
-    return 1 if problems else 0
+    check(f"{cleared} clears of {len(all_runs)} runs lie in {low:g}-{high:g}",
+          [] if low <= cleared <= high else [f"{cleared} clears"])
+    later_ok = early is None or late is None or late >= early
+    check(f"generations 6-10 ({fmt(late)}) pass no less than generations 1-2 ({fmt(early)})",
+          [] if later_ok else [f"{fmt(late)} < {fmt(early)}"])
+    check("the totals count at least 10 of each kind the game offers",
+          [f"only {v} {k}" for k, v in totals.items() if k not in NEVER_OFFERED and v < 10])
+
+    for name, failures in checks:
+        if not failures:
+            print(f"ok {name}")
+            continue
+        shown = "; ".join(failures[:3])
+        more = f" (and {len(failures) - 3} more)" if len(failures) > 3 else ""
+        print(f"FAIL {name}: {shown}{more}")
+    return 1 if any(failures for _, failures in checks) else 0
 
 
 if __name__ == "__main__":
