@@ -61,6 +61,11 @@ palette; no text is ever drawn into an image.
                      the tier switch, the gene item's box, the gene dialog's box and the backdrop.
     UI/Genealogy/*   the genealogy: the row boxes (left and right), the detail dialog's box, a
                      blessing's frame, the selection light and the backdrop.
+    GameRes/UI/Bless/<id>
+                     packaged icons, one per blessing row (by its icon_path): a pale gold symbol
+                     of its first skill on a deep teal disc ringed in its rarity's colour.
+    GameRes/UI/Common/Male, Female
+                     packaged gender marks (blue and rose) of the hero sheet and the heir screen.
 """
 
 import colorsys
@@ -1515,7 +1520,8 @@ def player_equip_panel():
 def bless_cell():
     return node("Cell", rect((0, 0), (200, 220)), [image("UI/Battle/ItemFrame", raycast=True)], [
         node("Box", rect((0, 15), (150, 150)), None,
-             [node("BlessIcon", rect((0, 0), (140, 140)), [image("UI/Common/Nothing")])]),
+             [node("BlessIcon", rect((0, 0), (140, 140)),
+                   [{"type": "RawImage", "raycastTarget": False}])]),
         label("Name", (0, -90), (190, 40), "", 28, TEXT_LIGHT),
     ])
 
@@ -1868,32 +1874,143 @@ def bag_and_store_art():
 
 
 # ---------------------------------------------------------------------------------------------
-# The heir screen's sex mark: GameRes/UI/Common/Male and Female, the usual symbols on a disc
-# ringed in blue or rose.
+# Blessing and gender icons. A blessing's icon (GameRes/UI/Bless/<id>, one per row of the
+# blessing table, by its icon_path) is a pale gold symbol of what its first skill does on a
+# deep teal disc ringed in the row's rarity colour; the raw images of the reward dialog, the
+# blessing list and the genealogy show them, so the manifest types them "texture". The gender
+# marks (GameRes/UI/Common/Male, Female) are sprites: the usual symbols in blue and rose.
 
-def gender_symbol(female):
-    def symbol(u, v):
-        # The ring of the symbol, off centre so the arrow or the cross fits beside it.
-        cx, cy = (0.0, 0.18) if female else (-0.14, -0.14)
-        r = math.hypot(u - cx, v - cy)
-        if 0.22 <= r <= 0.36:
-            return True
-        if female:
-            # The cross below the ring.
-            return (abs(u) <= 0.06 and -0.62 <= v <= -0.18) or (abs(v + 0.42) <= 0.06 and abs(u) <= 0.2)
-        # The arrow up and to the right: its shaft on the diagonal, its head two short strokes.
-        along = (u + v) / math.sqrt(2)
-        across = (u - v) / math.sqrt(2)
-        shaft = abs(across) <= 0.06 and 0.12 <= along <= 0.62
-        head = (abs(u - 0.44) <= 0.06 and 0.2 <= v <= 0.5) or (abs(v - 0.44) <= 0.06 and 0.2 <= u <= 0.5)
-        return shaft or head
-    return symbol
+BLESS_ICON_SIZE = 96
+BLESS_DISC_TOP = (34, 96, 104)
+BLESS_DISC_LOW = (18, 58, 66)
+BLESS_SYMBOL = (250, 226, 150)
+GENDER_ICON_SIZE = 64
+GENDER_MALE = (70, 140, 230)
+GENDER_FEMALE = (232, 96, 150)
 
 
-def gender_art():
-    # Packaged, for the code that loads them by path, like the other icons.
-    for female, name, ring in ((False, "Male", (80, 140, 220)), (True, "Female", (220, 110, 150))):
-        write_png_rgba("GameRes/UI/Common/" + name, 96, 96, disc_icon(gender_symbol(female), ring))
+def bless_sword(u, v):
+    return (abs(u) < 0.1 and -0.3 < v < 0.62) or (abs(v + 0.32) < 0.07 and abs(u) < 0.34) or (
+        abs(u) < 0.07 and -0.62 < v <= -0.3)
+
+
+def bless_heart(u, v):
+    x, y = u / 0.45, (v + 0.08) / 0.45
+    return (x * x + y * y - 1) ** 3 - x * x * y ** 3 < 0
+
+
+def bless_star(u, v):
+    return abs(u) ** 0.5 + abs(v) ** 0.5 < 0.82
+
+
+def bless_chevrons(u, v):
+    return any(abs(abs(v) * 0.8 - (u - shift)) < 0.11 and abs(v) < 0.5 for shift in (-0.25, 0.2))
+
+
+def bless_drop(u, v):
+    return math.hypot(u, v + 0.18) < 0.4 or (v >= -0.18 and abs(u) < 0.4 * (0.62 - v) / 0.8)
+
+
+def bless_shield(u, v):
+    return abs(u) < 0.42 and -0.6 < v < 0.44 and (v > -0.05 or abs(u) < 0.42 * (v + 0.6) / 0.55)
+
+
+def bless_flame(u, v):
+    t = (v + 0.55) / 1.2
+    return 0 < t < 1 and abs(u) < 1.1 * t ** 0.4 * (1 - t)
+
+
+def bless_coin(u, v):
+    r = math.hypot(u, v)
+    return 0.36 < r < 0.56 or (abs(u) < 0.08 and abs(v) < 0.24)
+
+
+def bless_hourglass(u, v):
+    return abs(v) < 0.58 and abs(u) < 0.06 + 0.5 * abs(v) or abs(abs(v) - 0.58) < 0.06 and abs(
+        u) < 0.44
+
+
+def bless_cross(u, v):
+    return (abs(u - v) < 0.16 or abs(u + v) < 0.16) and abs(u) < 0.5 and abs(v) < 0.5
+
+
+def bless_diamond(u, v):
+    return abs(u) / 0.42 + abs(v) / 0.6 < 1
+
+
+# The symbol of a blessing by what its first skill names; the first match wins.
+BLESS_SYMBOLS = [
+    ("attack_burn", bless_flame), ("rage", bless_flame), ("first_strike", bless_chevrons),
+    ("attack", bless_sword), ("hp", bless_heart), ("heal", bless_heart),
+    ("lifesteal", bless_heart), ("regen", bless_heart), ("crit", bless_star),
+    ("speed", bless_chevrons), ("mp", bless_drop), ("skill_dmg", bless_drop),
+    ("defence", bless_shield), ("gold", bless_coin), ("cd", bless_hourglass),
+    ("counter", bless_cross), ("pulse", bless_diamond),
+]
+
+
+def bless_symbol(skill):
+    for word, symbol in BLESS_SYMBOLS:
+        if word in skill:
+            return symbol
+    return bless_diamond
+
+
+def bless_icon(symbol, ring, size=BLESS_ICON_SIZE):
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u = (x + 0.5) / size * 2 - 1
+            v = 1 - (y + 0.5) / size * 2
+            r = math.hypot(u, v)
+            if r > 0.98:
+                row.append((0, 0, 0, 0))
+            elif r > 0.84:
+                row.append(ring + (255,))
+            elif symbol(u, v):
+                row.append(BLESS_SYMBOL + (255,))
+            else:
+                row.append(lerp(BLESS_DISC_LOW, BLESS_DISC_TOP, (v + 1) / 2) + (255,))
+        pixels.append(row)
+    return pixels
+
+
+def gender_mark(male, size=GENDER_ICON_SIZE):
+    colour = GENDER_MALE if male else GENDER_FEMALE
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u = (x + 0.5) / size * 2 - 1
+            v = 1 - (y + 0.5) / size * 2
+            if male:
+                cu, cv = u + 0.18, v + 0.18
+                ring = abs(math.hypot(cu, cv) - 0.4) < 0.1
+                shaft = abs(u - v) < 0.14 and 0.05 < u < 0.74
+                head = u > 0.36 and v > 0.36 and u < 0.82 and v < 0.82 and u + v > 1.02
+            else:
+                cu, cv = u, v - 0.26
+                ring = abs(math.hypot(cu, cv) - 0.4) < 0.1
+                shaft = abs(u) < 0.09 and -0.9 < v < -0.22
+                head = abs(v + 0.6) < 0.09 and abs(u) < 0.3
+            row.append(colour + (255,) if ring or shaft or head else (0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
+def bless_and_gender_art():
+    with open(os.path.join(ROOT, "TextAsset", "JsonConfig", "tbbless.json"),
+              encoding="utf-8") as f:
+        rows = json.load(f)
+    for row in rows:
+        ring = RARITY[max(0, min(3, row.get("rare", 0)))]
+        skills = row.get("skill") or [""]
+        write_png_rgba("GameRes/" + row["ui_info"]["icon_path"], BLESS_ICON_SIZE, BLESS_ICON_SIZE,
+                       bless_icon(bless_symbol(skills[0]), ring))
+    write_png_rgba("GameRes/UI/Common/Male", GENDER_ICON_SIZE, GENDER_ICON_SIZE, gender_mark(True))
+    write_png_rgba("GameRes/UI/Common/Female", GENDER_ICON_SIZE, GENDER_ICON_SIZE,
+                   gender_mark(False))
 
 
 def main():
@@ -1911,7 +2028,7 @@ def main():
     heir_screen_art()
     battle_hud_art()
     bag_and_store_art()
-    gender_art()
+    bless_and_gender_art()
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AssetFileCheck.h"
+#include "app/BlessIconCheck.h"
 #include "app/CardIconCheck.h"
 #include "app/Game.h"
 #include "app/InventoryStartUp.h"
@@ -44,6 +45,8 @@ int RunContentCheck(const CommandLine& options, std::FILE* out) {
     for (ContentIssue& issue : TutorialStageCheck::Run())
         issues.push_back(std::move(issue));
     for (ContentIssue& issue : ShopPriceCheck::Run())
+        issues.push_back(std::move(issue));
+    for (ContentIssue& issue : BlessIconCheck::Run())
         issues.push_back(std::move(issue));
     for (const ContentIssue& issue : issues)
         std::fprintf(out, "%s\n", issue.Text().c_str());

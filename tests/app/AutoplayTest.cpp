@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,21 @@
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/AutoplayScreen.h"
 #include "core/CoreReset.h"
+#include "core/Global.h"
 #include "core/StartUpList.h"
 #include "data/Gene.h"
 #include "data/GeneInterface.h"
 #include "data/Genealogy.h"
 #include "data/GenealogyInterface.h"
 #include "data/Role.h"
+#include "platform/scene/FrameDriver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "run/BattleSystem.h"
+#include "run/cards/CardWorldManager.h"
 
 namespace {
 
@@ -138,6 +144,35 @@ TEST_F(AutoplayTest, TheRunLinesAgreeWithTheGamesRecords) {
         for (const Server::Gene& gene : *saved) levels += gene.Level;
     }
     EXPECT_EQ(genes, levels) << line;
+}
+
+// A full card table is rare in play, so the test deals it full once the first fight's round
+// runs: the player opens the sell area and drops a card on it, and the table counts one less.
+TEST_F(AutoplayTest, AFullCardTableSellsACard) {
+    CommandLine options = Options(10.0);
+    std::filesystem::remove_all(*options.dataDir);
+    int32_t fullAt = -1;
+    int32_t least = std::numeric_limits<int32_t>::max();
+    FrameDriver::AddHook(FramePhase::AfterUpdate, [&] {
+        CardWorldManager* table = CardWorldManager::mInst;
+        if (table == nullptr || Global::BattleSys == nullptr || Global::BattleSys->Player() == nullptr)
+            return;
+        if (fullAt < 0 && Time::GameTime() > 15.0) {
+            // The capacity shows on the table's label as "cards/capacity".
+            for (int i = 0; i < 40 && table->AllCardCount < 15; ++i) table->NewCard("card_10005", false);
+            fullAt = table->AllCardCount;
+        }
+        if (fullAt >= 0) least = std::min(least, table->AllCardCount);
+    });
+    ::testing::internal::CaptureStdout();
+    const int code = RunGame(options);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << out;
+    ASSERT_EQ(fullAt, 15);
+    EXPECT_LT(least, fullAt);
+    const size_t sales = out.find(" sales ");
+    ASSERT_NE(sales, std::string::npos) << out;
+    EXPECT_GE(std::atoi(out.c_str() + sales + 7), 1) << out;
 }
 
 TEST(AutoplayScreenTest, LabelsReadAsThePlayerReadsThem) {

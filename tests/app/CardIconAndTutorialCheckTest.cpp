@@ -1,5 +1,5 @@
-// `kelvaro --check-content` on copies of the shipped assets with one card icon or one tutorial
-// stage broken: each copy fails with exactly the one line that names the fault.
+// `kelvaro --check-content` on copies of the shipped assets with one card or blessing icon or
+// one tutorial stage broken: each copy fails with exactly the one line that names the fault.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,6 +93,26 @@ TEST_F(CardIconAndTutorialCheckTest, EachBrokenIconOrStageIsTheOneLineReported) 
                        "\"icon_path\": \"../card_heal\"");
          },
          "TbCard row 18 (id \"card_heal\"): the icon \"UI/Card/../card_heal\" is not a plain "
+         "package location\n"},
+        {"a blessing icon packaged as a sprite, which no raw image shows",
+         [](const fs::path& root) {
+             const fs::path file = root / "GameRes/PackageManifest.json";
+             nlohmann::json manifest = nlohmann::json::parse(ReadText(file));
+             for (auto& asset : manifest["assets"]) {
+                 if (asset["location"] == "UI/Bless/bless_03")
+                     asset["type"] = "sprite";
+             }
+             WriteText(file, manifest.dump(2));
+         },
+         "TbBless row 3 (id \"bless_03\"): the icon \"UI/Bless/bless_03\" is not a texture of "
+         "the shipped packages\n"},
+        {"a blessing icon path out of the packages",
+         [](const fs::path& root) {
+             ReplaceIn(root / "TextAsset/JsonConfig/tbbless.json",
+                       "\"icon_path\": \"UI/Bless/bless_05\"",
+                       "\"icon_path\": \"UI/Bless/../bless_05\"");
+         },
+         "TbBless row 5 (id \"bless_05\"): the icon \"UI/Bless/../bless_05\" is not a plain "
          "package location\n"},
         {"a stage without steps",
          [](const fs::path& root) {

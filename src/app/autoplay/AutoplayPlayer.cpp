@@ -129,10 +129,7 @@ void AutoplayPlayer::Observe() {
             case UIPanelType::Gene: _genes = {}; _menu.genes = true; break;
             case UIPanelType::Genealogy: _menu.genealogy = true; break;
             case UIPanelType::GenealogyCheck: _menu.detail = true; break;
-            case UIPanelType::Inherit:
-                _heirs = {};
-                ++_generation;
-                break;
+            case UIPanelType::Inherit: _heirs = {}; break;
             case UIPanelType::SelectEvent:
                 _shopBought = false;
                 break;
@@ -502,7 +499,8 @@ bool AutoplayPlayer::OnHeirs() {
         return true;
     }
     v.best = static_cast<int>(std::max_element(v.scores.begin(), v.scores.end()) - v.scores.begin());
-    if (!v.rerolled && _generation % 5 == 0) {
+    // The heirs are the next generation: one more than the genealogy's records, read just now.
+    if (!v.rerolled && (_records + 1) % 5 == 0) {
         // The advert replaces the heir shown, so show the best first, then look at all again.
         if (!v.chosen) {
             if (!TapNode(heirs[static_cast<size_t>(v.best)])) return false;

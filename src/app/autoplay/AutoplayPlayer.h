@@ -153,7 +153,6 @@ private:
     int64_t _linesGiven = 0;
     std::vector<std::string> _lines;
     AutoplayTotals _totals;
-    int64_t _generation = 0;   // heir screens seen, for the re-roll of every fifth
     int64_t _geneLevels = 0;
     int64_t _records = 0;
     int64_t _newestSeniority = 0;

@@ -6,12 +6,12 @@
 #include "core/EventDispatcher.h"
 #include "core/Global.h"
 #include "platform/base/Log.h"
-#include "ui/UIImageComp.h"
 #include "ui/UILongPressListener.h"
+#include "ui/UIRawImageComp.h"
 #include "ui/UITextComp.h"
 
 void UIBlessItem::InitProperties() {
-    _icon = AddImageComp("Box/BlessIcon");
+    _icon = AddRawImageComp("Box/BlessIcon");
     _name = AddTextComp("Name");
     if (platform::GameObject* go = gameObject.Get())
         UILongPressListener::Get(go, [this](bool pressed) { OnLongPress(pressed); }, 0.0f, 1);
@@ -31,7 +31,7 @@ void UIBlessItem::UpdateData() {
     }
     if (_icon != nullptr) {
         _icon->SetActive(true);
-        _icon->SetSprite(row->ui_info().icon_path());
+        _icon->SetTexture(row->ui_info().icon_path());
     }
 }
 

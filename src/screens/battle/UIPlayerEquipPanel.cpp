@@ -23,6 +23,7 @@
 #include "run/BagSystem.h"
 #include "run/BattleSystem.h"
 #include "screens/battle/HeroUpgradeSync.h"
+#include "screens/battle/PlayerView.h"
 #include "screens/battle/RoleRaceTable.h"
 #include "screens/battle/UIEquipCompared.h"
 #include "screens/battle/UIRoleDressUp.h"
@@ -236,6 +237,11 @@ void UIPlayerEquipPanel::OnClickGetGoods() {
     const int32_t gold = platform::Random::Range(kBonusMin, kBonusMax + 1);
     if (Global::UI != nullptr) Global::UI->ShowMsgBox(Format1("获取金币：{0}", FormatArg(gold)));
     PlayerInterface::AddProperty(Server::PropertyId::Gold, gold);
+    // The HUD's dot was hidden when the sheet opened; claiming lets it show again after the
+    // next three fights.
+    if (arg != nullptr) {
+        if (PlayerView* hud = arg->GetPlayerView()) hud->ChangeClickRed();
+    }
     PlayerInterface::BattleNumber(true);
     RefreshBonus();
 }

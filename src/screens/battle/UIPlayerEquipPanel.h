@@ -7,7 +7,8 @@
 // - Level-up: (Level + 1) x 200 gold, refused with a message box when the gold is short; it
 //   raises the record's Level and adds exactly the shown preview, to the record and to the hero
 //   unit alike, then rolls a new preview and refreshes the sheet.
-// - Bonus: with the fight counter above 2, 100 to 500 gold and the counter back to 0.
+// - Bonus: with the fight counter above 2, 100 to 500 gold, the counter back to 0 and the HUD's
+//   red dot free to show again (PlayerView::ChangeClickRed on the argument's HUD).
 // - The cooldown label shows the unit's "SkillCd" stat (SKILL_CD_PER).
 // While enabled the battle is paused (PauseBattle true, false on disabling). The race names and
 // colours come from the table the front end fills (RoleRaceTable).

@@ -21,7 +21,7 @@ void UIGenealogySkillItem::InitProperties() {
     });
 }
 
-// Blessing icons and the lock are packaged as sprites; a raw image shows the sprite's texture.
+// Blessing icons are packaged as textures, the lock as a sprite, whose texture a raw image shows.
 void UIGenealogySkillItem::ShowIcon(const std::string& path) {
     if (_icon == nullptr)
         return;

@@ -135,6 +135,26 @@ TEST_F(HudTest, TheHeroSheetButtonsReportAPauseAndTakeTheRedDotAway) {
     EXPECT_EQ(analytics.Count("pause_battle"), 2);
 }
 
+// Opening the sheet over the red dot marks it seen; claiming the sheet's bonus clears the mark,
+// so the dot comes back once three more fights are won.
+TEST_F(HudTest, TheSheetsBonusLetsTheRedDotReturnAfterThreeMoreFights) {
+    Server::DataMgr::SetValue<std::int32_t>(Server::PropertyId::BattleNum, 3);
+    view->RefreshRedTips();
+    Press("Info/RoleBtn");
+    ASSERT_TRUE(Showing(UIPanelType::PlayerEquip));
+    EXPECT_FALSE(Shown("Info/RoleBtn/RedItem"));
+
+    Press(_ui->GetPanel(UIPanelType::PlayerEquip)->GetGameObject()->Find("Box/GetGoodsBtn"));
+    EXPECT_EQ(Server::DataMgr::Get<std::int32_t>(Server::PropertyId::BattleNum), 0)
+        << "the bonus was paid";
+    view->RefreshRedTips();
+    EXPECT_FALSE(Shown("Info/RoleBtn/RedItem"));
+
+    Server::DataMgr::SetValue<std::int32_t>(Server::PropertyId::BattleNum, 3);
+    view->RefreshRedTips();
+    EXPECT_TRUE(Shown("Info/RoleBtn/RedItem"));
+}
+
 TEST_F(HudTest, ASkillLevelOutsideTheHeroListIsLoggedAndChangesNothing) {
     const std::vector<Server::Skill> before = hero->ListSkill;
     platform::Log::Capture capture;

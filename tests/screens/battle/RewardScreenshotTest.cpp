@@ -1,7 +1,8 @@
 // The reward dialog, the relic dialog and the hero sheet drawn by the software renderer from
 // their shipped templates and art: the reward box where it belongs, the new piece's icon in the
 // right half with no left half when nothing is worn, the relic list's icons with the selection
-// ring on the first, and the hero sheet's doll and value glyphs. A failing case writes its frame.
+// ring on the first, the hero sheet's doll, gender mark and value glyphs, and the blessing icons
+// of the owned-blessing list and of a blessing reward. A failing case writes its frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,6 +43,12 @@ constexpr Colour kGold{244, 196, 64};
 constexpr Colour kTextDark{58, 42, 30};
 // The skin of race 1's first figure.
 constexpr Colour kSkin{247, 206, 170};
+constexpr Colour kRedRing{177, 82, 67};
+// A blessing icon's teal disc (its middle) and pale gold symbol; the gender marks.
+constexpr Colour kBlessDisc{26, 77, 85};
+constexpr Colour kBlessSymbol{250, 226, 150};
+constexpr Colour kMale{70, 140, 230};
+constexpr Colour kFemale{232, 96, 150};
 
 class RewardScreenshotTest : public RewardScreenTest {
 protected:
@@ -166,6 +173,7 @@ TEST_F(RewardScreenshotTest, TheHeroSheetShowsTheDollAndTheValues) {
     hero->SkinId = 1000;
     hero->Hair = "Man_Hair_0";
     hero->Attack = 20;
+    hero->IsMan = true;
     OpenHeroUnit();
     Global::UI->OpenPanel<UIBattlePanel*>(UIPanelType::PlayerEquip, nullptr);
     Draw();
@@ -177,6 +185,55 @@ TEST_F(RewardScreenshotTest, TheHeroSheetShowsTheDollAndTheValues) {
     EXPECT_GT(Share(Box(UIPanelType::PlayerEquip, "Box/Info/Attack"), kTextDark, 40), 0.01)
         << "the value's glyphs";
     EXPECT_LT(Share(Box(UIPanelType::PlayerEquip, "Box/Info/Attack"), kTextDark, 40), 0.6);
+    EXPECT_GT(Share(Box(UIPanelType::PlayerEquip, "Box/Name/Gender"), kMale, 30), 0.1)
+        << "the male mark";
+    EXPECT_LT(Share(Box(UIPanelType::PlayerEquip, "Box/Name/Gender"), kFemale, 30), 0.01);
+
+    Global::UI->ClosePanel(UIPanelType::PlayerEquip, false);
+    hero->IsMan = false;
+    Global::UI->OpenPanel<UIBattlePanel*>(UIPanelType::PlayerEquip, nullptr);
+    Draw();
+    EXPECT_GT(Share(Box(UIPanelType::PlayerEquip, "Box/Name/Gender"), kFemale, 30), 0.1)
+        << "the female mark";
+    EXPECT_LT(Share(Box(UIPanelType::PlayerEquip, "Box/Name/Gender"), kMale, 30), 0.01);
+}
+
+TEST_F(RewardScreenshotTest, TheBlessingListShowsEachIconInItsRaritysRing) {
+    hero->BlessList = {"bless_02", "bless_19"};
+    Global::UI->OpenPanel(UIPanelType::CheckBless);
+    Draw();
+    platform::GameObject* content = Node(UIPanelType::CheckBless, "ScrollView/Content");
+    ASSERT_NE(content, nullptr);
+    const Colour rings[] = {kGreyRing, kRedRing};
+    int shown = 0;
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        platform::GameObject* cell = content->GetChild(i);
+        if (!cell->ActiveSelf()) continue;
+        SCOPED_TRACE(shown);
+        ASSERT_LT(shown, 2);
+        auto corners = cell->Find("Box/BlessIcon")->GetRectTransform()->WorldCorners();
+        auto a = platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), corners[0]);
+        auto b = platform::RectTransformUtility::WorldToScreenPoint(UIRoot::UICamera(), corners[2]);
+        const ScreenBox icon{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
+                             static_cast<int>(b.y)};
+        EXPECT_GT(Share(icon, kBlessDisc, 20), 0.15) << "the disc";
+        EXPECT_GT(Share(icon, kBlessSymbol, 20), 0.03) << "the symbol";
+        EXPECT_GT(Share(icon, rings[shown], 30), 0.05) << "the rarity's ring";
+        ++shown;
+    }
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(RewardScreenshotTest, ABlessingRewardShowsTheBlessingsIcon) {
+    auto data = std::make_shared<GetGoodsData>();
+    data->Type = GetGoodsType::Bless;
+    data->strId = "bless_08";
+    Global::UI->OpenPanel(UIPanelType::GetGoods, data);
+    Draw();
+    const ScreenBox icon = Box(UIPanelType::GetGoods, "Box/Other/SkillIcon");
+    EXPECT_GT(Share(icon, kBlessDisc, 20), 0.15) << "the disc";
+    EXPECT_GT(Share(icon, kBlessSymbol, 20), 0.03) << "the symbol";
+    EXPECT_GT(Share(icon, kBlueRing, 30), 0.05) << "a rarity 1 ring";
 }
 
 }  // namespace
