@@ -789,6 +789,9 @@ def tb_levels():
     rows = []
     for layer in range(1, LEVEL_COUNT + 1):
         n = layer - 1
+        # Linear growth: a hero gains a few points a level from level-ups and equipment and its
+        # family's genes carry the later generations further; a square term outran them past
+        # level 20, so no run ever cleared.
         hp = int(round(40 + 8 * n))
         attack = int(round(4 + 0.5 * n))
         speed = r2(0.6 + 0.004 * n)
