@@ -115,6 +115,7 @@ TEST_F(RewardWindowTest, AnEquipmentRewardsConfirmPutsThePieceIntoTheSheetsSlot)
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
+    AddCardLesson(steps);
     steps.push_back({Fighting, [] {
                          auto data = std::make_shared<GetGoodsData>();
                          data->Type = GetGoodsType::Equip;
@@ -153,6 +154,7 @@ TEST_F(RewardWindowTest, TheSheetsSecondLevelUpTakesFourHundredGoldAndChangesIts
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
+    AddCardLesson(steps);
     steps.push_back({Fighting, [] {
                          Server::DataMgr::SetValue<int32_t>(Server::PropertyId::Gold, 1000);
                      }});
@@ -197,6 +199,7 @@ TEST_F(RewardWindowTest, ARelicPickedFromTheListAndConfirmedIsOfferedInTheReward
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
+    AddCardLesson(steps);
     steps.push_back({Fighting, [] {
                          Inventory* inventory = HeroInventory();
                          ASSERT_NE(inventory, nullptr);
@@ -244,6 +247,7 @@ TEST_F(RewardWindowTest, TheHudsBlessingButtonOpensTheListAndAHeldIconShowsItsDe
     std::vector<Step> steps;
     AddPrologue(steps);
     AddTutorial(steps);
+    AddCardLesson(steps);
     steps.push_back({Fighting, [] { Hero()->BlessList = {"bless_01", "bless_07"}; }});
     AddClick(steps, UIPanelType::Battle, "PlayerView/Info/BlessBtn");
     auto first = [C] { return ShownCell(C, "ScrollView/Content", 0); };
