@@ -524,10 +524,10 @@ def tb_blesses():
 # recessive gene needs one of its bound dominant genes at level 3.
 
 TB_GENES = [  # id, dominant, page, name, des, typeIds, upGrade, advanced, price, ladder, bind, skill
-    ("gene_d01", True, 0, "强健", "最大生命提高", [2], 10, [15, 25, 40], 2, 2, [], []),
-    ("gene_d02", True, 0, "蛮力", "攻击力提高", [5], 2, [3, 5, 8], 2, 2, [], []),
-    ("gene_d03", True, 0, "灵思", "最大魔法提高", [4], 8, [10, 15, 25], 2, 2, [], []),
-    ("gene_d04", True, 0, "疾行", "攻击速度提高", [12], 0.02, [0.03, 0.05, 0.08], 3, 2, [], []),
+    ("gene_d01", True, 0, "强健", "最大生命提高", [2], 30, [15, 25, 40], 2, 1, [], []),
+    ("gene_d02", True, 0, "蛮力", "攻击力提高", [5], 5, [3, 5, 8], 2, 1, [], []),
+    ("gene_d03", True, 0, "灵思", "最大魔法提高", [4], 10, [10, 15, 25], 2, 1, [], []),
+    ("gene_d04", True, 0, "疾行", "攻击速度提高", [12], 0.04, [0.03, 0.05, 0.08], 3, 1, [], []),
     ("gene_d05", True, 1, "鹰眼", "暴击率提高", [8], 0.01, [0.02, 0.03, 0.05], 3, 3, [], []),
     ("gene_d06", True, 1, "铁骨", "伤害减免提高", [7], 0.01, [0.02, 0.03, 0.04], 3, 3, [], []),
     ("gene_d07", True, 1, "回春", "生命恢复提高", [1], 0.5, [0.5, 1, 1.5], 3, 3, [], []),
@@ -789,8 +789,11 @@ def tb_levels():
     rows = []
     for layer in range(1, LEVEL_COUNT + 1):
         n = layer - 1
-        hp = int(round(50 + 12 * n + 0.2 * n * n))
-        attack = int(round(5 + 0.8 * n + 0.012 * n * n))
+        # Linear growth: a hero gains a few points a level from level-ups and equipment and its
+        # family's genes carry the later generations further; a square term outran them past
+        # level 20, so no run ever cleared.
+        hp = int(round(40 + 8 * n))
+        attack = int(round(4 + 0.5 * n))
         speed = r2(0.6 + 0.004 * n)
         gold_min = 20 + 3 * n
         gold_max = gold_min + 10 + n
@@ -807,8 +810,8 @@ def tb_levels():
 
 
 def tb_elite_ups():
-    return [{"id": "elite_%02d" % i, "HpMultiply": r2(1.1 + 0.12 * i),
-             "AttackMultiply": r2(1.05 + 0.06 * i), "AttackSpeedMultiply": r2(1.0 + 0.015 * i)}
+    return [{"id": "elite_%02d" % i, "HpMultiply": r2(1.1 + 0.08 * i),
+             "AttackMultiply": r2(1.05 + 0.04 * i), "AttackSpeedMultiply": r2(1.0 + 0.015 * i)}
             for i in range(1, 11)]
 
 

@@ -18,6 +18,9 @@ using Server::DataMgr;
 using Server::PropertyId;
 using Server::Role;
 
+// The quality of the built-in boss's one skill (10000), the race of the first family's foes.
+constexpr std::int32_t kSkillLessBossRace = 0;
+
 std::int32_t Rank() {
     return DataMgr::Get<std::int32_t>(PropertyId::Rank);
 }
@@ -55,6 +58,8 @@ std::vector<std::int32_t> BattleInterface::GetMonsterRace() {
     races.reserve(boss->ListSkill.size());
     for (const Server::Skill& skill : boss->ListSkill)
         races.push_back(skill.Quality);
+    if (races.empty())
+        races.push_back(kSkillLessBossRace);
     return races;
 }
 

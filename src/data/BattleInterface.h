@@ -20,7 +20,9 @@ public:
     static bool IsBossLevel();
     static bool IsGameOver();
     static void RefreshRank();
-    // The quality of each skill of the boss, in skill order.
+    // The quality of each skill of the boss, in skill order. A boss without skills (the first
+    // hero owns none until a reward or a shop gives one, and may clear the run so) leaves its
+    // monsters the race of the built-in boss's skill, quality 0: no wave can be built from no race.
     static std::vector<std::int32_t> GetMonsterRace();
     static void SetResetRoleState(bool isDeath);
     static void RemoveRoomData(bool isClearance);

@@ -100,6 +100,10 @@ TEST_F(RunRulesTest, TheLevelCounterAndTheBossRulesMeetTheirEdges) {
     boss->ListSkill = {{10000, 3, 1}, {10001, 0, 1}, {10002, 3, 2}};
     DataMgr::SetValue<Role>(3, boss);
     EXPECT_EQ(BattleInterface::GetMonsterRace(), (std::vector<int>{3, 0, 3}));
+    // A hero who cleared the run before owning a skill is the next boss: its waves still need a
+    // race to draw from.
+    boss->ListSkill.clear();
+    EXPECT_EQ(BattleInterface::GetMonsterRace(), (std::vector<int>{0}));
 
     BattleInterface::RefreshBossRankHurt(99);
     EXPECT_EQ(Int(PropertyId::BossRankHurt), 99);

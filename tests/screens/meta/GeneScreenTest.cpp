@@ -50,13 +50,13 @@ TEST_F(GeneScreenTest, OpeningShowsTheDominantTierItsPointsAndPlaysTheGeneMusic)
     EXPECT_EQ(AudioHelper::playingBackgroundClipName().value_or(""), "Sound/Background/MainBg");
 }
 
-// gene_d01: price 2, ladder 2. Exactly the 2 + 4 + 6 + 8 + 10 points it takes to the top.
+// gene_d01: price 2, ladder 1. Exactly the 2 + 3 + 4 + 5 + 6 points it takes to the top.
 TEST_F(GeneScreenTest, AGeneClimbsItsPriceLadderToLevelFiveAndEveryStepIsSaved) {
-    SetPoints(30);
+    SetPoints(20);
     OpenGenes();
-    const int prices[] = {2, 4, 6, 8, 10};
+    const int prices[] = {2, 3, 4, 5, 6};
     const char* toasts[] = {"解锁基因", "升级成功", "升级成功", "升级成功", "升级成功"};
-    int points = 30;
+    int points = 20;
     for (int step = 0; step < 5; ++step) {
         SCOPED_TRACE(step);
         UIGeneItem* item = Item("gene_d01");

@@ -311,7 +311,7 @@ TEST_F(NewGenerationTest, AnEmptyNameStartsNothing) {
 }
 
 TEST_F(NewGenerationTest, StartingMakesThePickedHeirTheHeroWithBothBlessingsAndItsGenesRefilled) {
-    // Two saved genes: maximum HP + 10 x 2 + 15 (advanced once), maximum MP + 8 x 1.
+    // Two saved genes: maximum HP + 30 x 2 + 15 (advanced once), maximum MP + 10 x 1.
     auto& saver = Server::ServerSaver::GetInst();
     saver.SaveInList("Gene", "gene_d01", Server::Gene{"gene_d01", 2, 1, 0});
     saver.SaveInList("Gene", "gene_d03", Server::Gene{"gene_d03", 1, 0, 0});
@@ -335,8 +335,8 @@ TEST_F(NewGenerationTest, StartingMakesThePickedHeirTheHeroWithBothBlessingsAndI
     ASSERT_EQ(heir->GeneList.size(), rolled.GeneList.size() + 2);
     EXPECT_EQ(heir->GeneList[rolled.GeneList.size()].Id, "gene_d01");
     EXPECT_EQ(heir->GeneList[rolled.GeneList.size() + 1].Id, "gene_d03");
-    EXPECT_EQ(heir->HpMax, rolled.HpMax + 35);
-    EXPECT_EQ(heir->MpMax, rolled.MpMax + 8);
+    EXPECT_EQ(heir->HpMax, rolled.HpMax + 75);
+    EXPECT_EQ(heir->MpMax, rolled.MpMax + 10);
     EXPECT_EQ(heir->Hp, static_cast<float>(heir->GetHpMax()));
     EXPECT_EQ(heir->Mp, static_cast<float>(heir->GetMpMax()));
     // The dead hero, who is also the next boss, is left as it was.
