@@ -100,7 +100,8 @@ TEST_F(AutoplayDirectorRunTest, AHeadlessRunLogsTheShippedModelsDecisions) {
 
     ::testing::internal::CaptureStdout();
     const int code = RunGame(options);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    // The run line may be the first line: the game's own trace goes to standard error.
+    const std::string out = "\n" + ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << out;
     const size_t at = out.find("\nrun 1 ");
     ASSERT_NE(at, std::string::npos) << out;
