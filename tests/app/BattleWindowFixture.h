@@ -25,6 +25,7 @@
 #include "platform/sdl/SyntheticInput.h"
 #include "platform/ui/TutorialPlayer.h"
 #include "run/BattleSystem.h"
+#include "run/CardAgentBrain.h"
 #include "screens/battle/UIBattlePanel.h"
 #include "screens/battle/UICellItem.h"
 #include "screens/battle/UIRoleItem.h"
@@ -116,6 +117,15 @@ protected:
     }
 
     // Runs the steps, one per frame once each is ready.
+    // The run director's coin flips pace the run, as before a model shipped: these runs are
+    // scripted fight by fight, and the shipped model's elite fights and packages reorder them.
+    static void PaceByRandomRule() {
+        FrameDriver::AddHook(FramePhase::AfterUpdate, [] {
+            CardAgentBrain* brain = CardAgentBrain::GetInst();
+            if (brain != nullptr && brain->DecidesByModel())
+                brain->SetAgentModel(nullptr);
+        });
+    }
     static void Drive(std::vector<Step> steps, size_t* done) {
         auto shared = std::make_shared<std::vector<Step>>(std::move(steps));
         FrameDriver::AddHook(FramePhase::AfterUpdate, [shared, done] {

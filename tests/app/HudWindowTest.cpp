@@ -103,6 +103,7 @@ TEST_F(HudWindowTest, SpeedPauseBackASkillAndTheGiveUpAreClickedInAFight) {
             return;
         settled = Global::UI->IsShowing(UIPanelType::Settlement);
     });
+    PaceByRandomRule();
     Drive(std::move(steps), &done);
     EXPECT_EQ(RunGame(Options(2400)), 0);
     EXPECT_EQ(done, total);

@@ -164,6 +164,7 @@ TEST_F(ShopWindowTest, TheBagOpensBesideTheShopADearProductIsRefusedAndACardIsBo
     size_t done = 0;
     WalkOut walkOut;
     walkOut.Watch();
+    PaceByRandomRule();
     Drive(std::move(steps), &done);
     EXPECT_EQ(RunGame(Options(2400)), 0);
     ASSERT_EQ(done, total);
@@ -253,6 +254,7 @@ TEST_F(ShopWindowTest, TheWalkOutThenTheRestRoomAndARandomEventFromTheRoomPanels
     size_t done = 0;
     WalkOut walkOut;
     walkOut.Watch();
+    PaceByRandomRule();
     Drive(std::move(steps), &done);
     EXPECT_EQ(RunGame(Options(4000)), 0);
     ASSERT_EQ(done, total);
