@@ -783,6 +783,11 @@ def tb_templates():
 
 
 LEVEL_COUNT = 101  # 41 levels, and two more for each of up to 30 cleared runs
+# Past level 25 the levels grow at about half the slope. The run director ends most runs near a
+# target depth well short of the last level and calls elites on runs that outgrow it; at the
+# full slope the few heroes strong enough to outlast those elites still died a few levels short,
+# and under 1% of runs cleared.
+LATE_FROM, LATE_HP, LATE_ATTACK = 24, 4, 0.25
 
 
 def tb_levels():
@@ -792,8 +797,9 @@ def tb_levels():
         # Linear growth: a hero gains a few points a level from level-ups and equipment and its
         # family's genes carry the later generations further; a square term outran them past
         # level 20, so no run ever cleared.
-        hp = int(round(40 + 8 * n))
-        attack = int(round(4 + 0.5 * n))
+        late = max(0, n - LATE_FROM)
+        hp = int(round(40 + 8 * n - (8 - LATE_HP) * late))
+        attack = int(round(4 + 0.5 * n - (0.5 - LATE_ATTACK) * late))
         speed = r2(0.6 + 0.004 * n)
         gold_min = 20 + 3 * n
         gold_max = gold_min + 10 + n

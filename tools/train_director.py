@@ -20,8 +20,9 @@ that is not "nothing" (so the director does not flood the table with packages an
 Method: cross-entropy search over a small network, a linear policy over the 13 observations
 normalised by the mean and spread the random rule's runs show. Each head chooses among a few of
 its actions (the rest are held far below); the "nothing" row of each head is fixed at zero, so
-only the rows of the other choices are searched. Every candidate of a generation plays the same
-training seeds (common random numbers); the best ELITE candidates set the next mean and spread.
+only the rows of the other choices are searched, and in them only the weights of FEATURES.
+Every candidate of a generation plays the same training seeds (common random numbers); the best
+ELITE candidates set the next mean and spread.
 A candidate whose head chooses a non-zero action in fewer than MIN_SHARE of its decisions pays
 for it, so the search does not collapse to "always nothing". Seeds come from --seed through
 numpy's generator: the same seed and the same game give the same bytes.
@@ -59,7 +60,9 @@ DEFAULT_KELVARO = os.path.join(TREE, "build", "rel", "src", "app", "kelvaro")
 
 OBS = 13
 ACTIONS = 11
-ACTION_COST = 0.004
+# Small beside what a help is worth: a run takes some 40 decisions, and a cost that sums past
+# the deviation a help saves (0.004 did) teaches the search to leave runs to the coin.
+ACTION_COST = 0.001
 MIN_SHARE = 0.06
 SHARE_PENALTY = 2.0
 
@@ -68,6 +71,11 @@ CARD_CHOICES = [0, 8, 10]
 ELITE_CHOICES = [0, 2, 10]
 SHOP_CHOICES = [0, 1, 3]
 HEADS = [CARD_CHOICES, ELITE_CHOICES, SHOP_CHOICES]
+# The observations the search weighs: the generation (seniority), the level reached (Rank) and
+# the hero's health. How deep a run ends is decided by how far it is, how far it should get and
+# how close the hero is to dying; searching weights on all 13 drowned that in the noise of 30
+# runs per candidate. The other observations keep weight zero (the model still reads all 13).
+FEATURES = [0, 4, 11]
 # The fixed policies of the lever check: (card, enemy, shop) after every fight.
 ALWAYS_HELP = (8, 0, 3)
 ALWAYS_HINDER = (0, 10, 0)
@@ -79,8 +87,8 @@ RUNS_PER_SEED = 10
 
 POPULATION = 16
 ELITE = 4
-GENERATIONS = 10
-SEEDS_PER_CANDIDATE = 2
+GENERATIONS = 12
+SEEDS_PER_CANDIDATE = 3
 INITIAL_SPREAD = 1.0
 MIN_SPREAD = 0.05
 NORMALISE_SEEDS = 8
@@ -124,7 +132,7 @@ def fixed_model(actions):
 
 
 def parameter_count():
-    return sum((len(choices) - 1) * (OBS + 1) for choices in HEADS)
+    return sum((len(choices) - 1) * (len(FEATURES) + 1) for choices in HEADS)
 
 
 def candidate_model(theta, mean, scale):
@@ -135,10 +143,10 @@ def candidate_model(theta, mean, scale):
         bias = np.full(ACTIONS, -1000.0, dtype=np.float32)
         bias[0] = 0.0
         for action in choices[1:]:
-            row = theta[at:at + OBS + 1]
-            at += OBS + 1
-            weights[action] = row[:OBS]
-            bias[action] = row[OBS]
+            row = theta[at:at + len(FEATURES) + 1]
+            at += len(FEATURES) + 1
+            weights[action, FEATURES] = row[:len(FEATURES)]
+            bias[action] = row[len(FEATURES)]
         heads.append((weights, bias))
     return model_bytes(mean, scale, heads)
 
