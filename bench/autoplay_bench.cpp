@@ -4,69 +4,20 @@
 // from the autoplay's closing line), wall_s (the child's whole life on the wall clock, start-up
 // and exit included, so the figure errs on the slow side), game_per_wall (their quotient, the
 // figure the goal is about), peak_rss_mb (the child's peak resident memory, from the kernel),
-// runs (run lines seen). A child that does not exit 0 fails the benchmark with its exit status.
+// runs (run lines seen). A child that does not exit 0 fails the benchmark with its exit code.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "testing/KelvaroProcess.h"
 
 namespace {
 
 constexpr int kSeed = 7;
 constexpr int kRuns = 10;
-
-struct ChildResult {
-    int status = -1;
-    std::string out;
-    long peakRssKb = 0;
-};
-
-ChildResult RunKelvaro(const std::vector<std::string>& args) {
-    ChildResult result;
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    std::string exe = KELVARO_EXE;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (std::string& a : copy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (spawned != 0) {
-        ::close(fds[0]);
-        return result;
-    }
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-        result.out.append(buffer, size_t(n));
-    ::close(fds[0]);
-    rusage usage{};
-    ::wait4(pid, &result.status, 0, &usage);
-    result.peakRssKb = usage.ru_maxrss;
-    return result;
-}
 
 void BM_Autoplay(benchmark::State& state) {
     const int stepsPerSecond = static_cast<int>(state.range(0));
@@ -77,13 +28,15 @@ void BM_Autoplay(benchmark::State& state) {
                   static_cast<double>(1.0f / static_cast<float>(stepsPerSecond)));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        ChildResult child = RunKelvaro({"--autoplay", "--seed", std::to_string(kSeed), "--runs",
-                                        std::to_string(kRuns), "--headless", "--dt", dt});
+        KelvaroResult child =
+            RunKelvaro(KELVARO_EXE, {"--autoplay", "--seed", std::to_string(kSeed), "--runs",
+                                     std::to_string(kRuns), "--headless", "--dt", dt});
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!WIFEXITED(child.status) || WEXITSTATUS(child.status) != 0) {
-            state.SkipWithError(
-                ("kelvaro --autoplay ended with status " + std::to_string(child.status)).c_str());
+        if (child.exitCode != 0) {
+            state.SkipWithError(("kelvaro --autoplay ended with exit code " +
+                                 std::to_string(child.exitCode) + " (-1: a signal)")
+                                    .c_str());
             return;
         }
         double game = 0.0, ownWall = 0.0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Genealogy.h"
@@ -45,15 +46,23 @@ inline int64_t CountSaves(const std::vector<LogLine>& lines) {
                          [](const LogLine& l) { return l.kind == "save"; });
 }
 
-// The genealogy records of the save file in a data folder; -1 when there is no readable one.
-inline int64_t RecordsInSave(const fs::path& dataDir) {
+// The contents of the save file in a data folder; nothing when there is no readable one.
+inline std::optional<platform::SaveFileContents> ReadSave(const fs::path& dataDir) {
     std::optional<std::string> bytes = platform::FileSystem::ReadFile(dataDir / "ss.s3");
     if (!bytes)
-        return -1;
+        return std::nullopt;
     platform::SaveFileRead read = platform::SaveFile::Read(*bytes);
     if (!read.ok)
+        return std::nullopt;
+    return std::move(read.contents);
+}
+
+// The genealogy records of the save file in a data folder; -1 when there is no readable one.
+inline int64_t RecordsInSave(const fs::path& dataDir) {
+    const std::optional<platform::SaveFileContents> save = ReadSave(dataDir);
+    if (!save)
         return -1;
-    const std::string snapshot = read.contents.values.GetText("datamgr", "");
+    const std::string snapshot = save->values.GetText("datamgr", "");
     if (snapshot.empty())
         return 0;
     nlohmann::json types = nlohmann::json::parse(snapshot, nullptr, false);
@@ -65,17 +74,16 @@ inline int64_t RecordsInSave(const fs::path& dataDir) {
     return 0;
 }
 
-// The sum of the gene levels (both tiers) in the save file of a data folder; -1 without a readable one.
+// The sum of the gene levels (both tiers) in the save file of a data folder; -1 without a
+// readable one.
 inline int64_t GeneLevelsInSave(const fs::path& dataDir) {
-    std::optional<std::string> bytes = platform::FileSystem::ReadFile(dataDir / "ss.s3");
-    if (!bytes)
-        return -1;
-    platform::SaveFileRead read = platform::SaveFile::Read(*bytes);
-    if (!read.ok)
+    const std::optional<platform::SaveFileContents> save = ReadSave(dataDir);
+    if (!save)
         return -1;
     int64_t levels = 0;
-    for (const std::string& id : read.contents.values.GetTextList("Gene").value_or(std::vector<std::string>{})) {
-        const std::optional<std::string> record = read.contents.values.GetRecord("Gene" + id);
+    for (const std::string& id :
+         save->values.GetTextList("Gene").value_or(std::vector<std::string>{})) {
+        const std::optional<std::string> record = save->values.GetRecord("Gene" + id);
         nlohmann::json gene = nlohmann::json::parse(record.value_or("{}"), nullptr, false);
         if (gene.is_object())
             levels += gene.value("Level", 0) + gene.value("AdvancedLevel", 0);

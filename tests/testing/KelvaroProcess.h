@@ -1,11 +1,13 @@
 // Runs the game's executable as a player starts it, for tests of whole runs: the arguments as
 // given, this process's environment (a window test's display included), standard output kept,
-// standard error kept apart. Blocks until the child exits; no time limit here (ctest's applies).
+// standard error kept apart, and the child's peak resident memory from the kernel (the autoplay
+// benchmark's figure). Blocks until the child exits; no time limit here (ctest's applies).
 #pragma once
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@ struct KelvaroResult {
     int exitCode = -1;
     std::string out;
     std::string err;
+    long peakRssKb = 0;
 };
 
 inline KelvaroResult RunKelvaro(const std::string& executable,
@@ -70,7 +73,9 @@ inline KelvaroResult RunKelvaro(const std::string& executable,
             }
         }
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        rusage usage{};
+        ::wait4(pid, &status, 0, &usage);
+        result.peakRssKb = usage.ru_maxrss;
         if (WIFEXITED(status))
             result.exitCode = WEXITSTATUS(status);
     }
