@@ -139,6 +139,17 @@ protected:
         });
     }
 
+    // Plays the steps in a game of at most `frames` frames, after any hooks the test added;
+    // true when the game exited 0 and the player took every step.
+    static bool PlaySteps(std::vector<Step> steps, int64_t frames) {
+        const size_t total = steps.size();
+        size_t done = 0;
+        Drive(std::move(steps), &done);
+        EXPECT_EQ(RunGame(Options(frames)), 0);
+        EXPECT_EQ(done, total) << "the player got stuck at step " << done;
+        return done == total;
+    }
+
     // The prologue of a fresh player, both names typed, and off to the battle.
     static void AddPrologue(std::vector<Step>& steps) {
         const UIPanelType D = UIPanelType::Dialogue;

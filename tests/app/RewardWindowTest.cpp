@@ -100,13 +100,6 @@ protected:
         for (int i = 0; i < 12; ++i)
             steps.push_back({nullptr, [] {}});
     }
-    static void Run(std::vector<Step> steps, int64_t frames) {
-        const size_t total = steps.size();
-        size_t done = 0;
-        Drive(std::move(steps), &done);
-        EXPECT_EQ(RunGame(Options(frames)), 0);
-        EXPECT_EQ(done, total) << "the player got stuck at step " << done;
-    }
 };
 
 TEST_F(RewardWindowTest, AnEquipmentRewardsConfirmPutsThePieceIntoTheSheetsSlot) {
@@ -141,7 +134,7 @@ TEST_F(RewardWindowTest, AnEquipmentRewardsConfirmPutsThePieceIntoTheSheetsSlot)
                          const ItemInfo* info = view != nullptr ? view->Info() : nullptr;
                          slot = info != nullptr && info->item ? info->item->Name() : "";
                      }});
-    Run(std::move(steps), 2400);
+    PlaySteps(std::move(steps), 2400);
     EXPECT_EQ(offered, "新手长剑");
     EXPECT_TRUE(closed);
     EXPECT_EQ(worn, "eq_wood_sword");
@@ -174,7 +167,7 @@ TEST_F(RewardWindowTest, TheSheetsSecondLevelUpTakesFourHundredGoldAndChangesIts
                                         TextAt(E, "Box/UpgradeTips")};
                          }});
     }
-    Run(std::move(steps), 2400);
+    PlaySteps(std::move(steps), 2400);
     EXPECT_EQ(seen[0].level, 0);
     EXPECT_EQ(seen[0].gold, 1000);
     EXPECT_EQ(seen[0].price, "<color=#0D521D>消耗：200</color>");
@@ -235,7 +228,7 @@ TEST_F(RewardWindowTest, ARelicPickedFromTheListAndConfirmedIsOfferedInTheReward
                          offeredName = TextAt(G, "Box/UIEquipCompared/Right/Name/Text");
                          relicsClosed = !Global::UI->IsShowing(R);
                      }});
-    Run(std::move(steps), 3000);
+    PlaySteps(std::move(steps), 3000);
     EXPECT_EQ(picked, 1) << "the tapped item is picked";
     EXPECT_EQ(offered, "eq_iron_helm");
     EXPECT_EQ(offeredName, "铁盔");
@@ -274,7 +267,7 @@ TEST_F(RewardWindowTest, TheHudsBlessingButtonOpensTheListAndAHeldIconShowsItsDe
         steps.push_back({nullptr, [] {}});
     bool hiddenAfter = false;
     steps.push_back({nullptr, [&] { hiddenAfter = !Shown(C, "EffectItem"); }});
-    Run(std::move(steps), 2400);
+    PlaySteps(std::move(steps), 2400);
     EXPECT_EQ(count, "数量：2");
     EXPECT_TRUE(hiddenBefore);
     EXPECT_TRUE(heldShows) << "shown while the finger is down";

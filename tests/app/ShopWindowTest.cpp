@@ -160,14 +160,10 @@ TEST_F(ShopWindowTest, TheBagOpensBesideTheShopADearProductIsRefusedAndACardIsBo
     AddWait(steps, [] { return Fighting(); });
     steps.push_back({nullptr, [] { FrameDriver::RequestQuit(); }});
 
-    const size_t total = steps.size();
-    size_t done = 0;
     WalkOut walkOut;
     walkOut.Watch();
     PaceByRandomRule();
-    Drive(std::move(steps), &done);
-    EXPECT_EQ(RunGame(Options(2400)), 0);
-    ASSERT_EQ(done, total);
+    ASSERT_TRUE(PlaySteps(std::move(steps), 2400));
     EXPECT_EQ(bagTitle, "装备");
     EXPECT_EQ(bagWord, "售卖") << "the bag sells while the shop is open";
     EXPECT_EQ(bagNextTitle, "道具");
@@ -250,14 +246,10 @@ TEST_F(ShopWindowTest, TheWalkOutThenTheRestRoomAndARandomEventFromTheRoomPanels
                      }});
     steps.push_back({nullptr, [] { FrameDriver::RequestQuit(); }});
 
-    const size_t total = steps.size();
-    size_t done = 0;
     WalkOut walkOut;
     walkOut.Watch();
     PaceByRandomRule();
-    Drive(std::move(steps), &done);
-    EXPECT_EQ(RunGame(Options(4000)), 0);
-    ASSERT_EQ(done, total);
+    ASSERT_TRUE(PlaySteps(std::move(steps), 4000));
     EXPECT_TRUE(cancelled);
     EXPECT_NEAR(walkOut.closedToFight, 2.0, 0.15) << "the walk-out takes 2 s";
     EXPECT_GE(goldAfterRest - goldBeforeRest, 300);
